@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes to Qt's Unicode, each byte one character.
+QString AnsiToQString(std::string_view text);
+
+// Qt's Unicode to Windows-1252 bytes; a character outside Windows-1252 becomes one '?'.
+std::string QStringToAnsi(const QString& text);

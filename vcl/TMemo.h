@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <QPlainTextEdit>
+
+#include <string_view>
+
+// A multi-line text field on the window colour: words wrap at the right edge, Enter starts a new
+// line, Tab moves the focus on.
+class TMemo : public QPlainTextEdit, public TControl {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent);
+
+    // The whole text as Windows-1252 bytes, lines separated by CR LF. A text set by SetText reads
+    // back byte for byte (lone CR or LF included) until the user edits it; a character typed or
+    // pasted that Windows-1252 lacks reads as one '?'.
+    std::string Text() const;
+
+    // Does nothing when the text equals the one shown. Otherwise shows it in one step and raises
+    // OnChange, which runs to its end before SetText returns.
+    void SetText(std::string_view text);
+
+    // Empties the field without raising OnChange.
+    void Clear();
+
+    void SetScrollBars(TScrollStyle style);
+
+signals:
+    // Raised by every change of the text the user makes, and by SetText; never by Clear.
+    void OnChange(TObject* Sender);
+};
