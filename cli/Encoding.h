@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AnalysisState.h"
+#include "Options.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace letterstat::cli {
+
+// An input turned into Windows-1252, or the place where it stopped being valid.
+struct DecodedText {
+    Text text;
+    std::optional<std::size_t> invalidOffset; // 0-based offset of the first invalid UTF-8 sequence
+    std::size_t replaced = 0;                 // characters outside Windows-1252, each read as "?"
+};
+
+// Decodes UTF-8 into Windows-1252; a character that Windows-1252 lacks becomes one "?".
+DecodedText DecodeUtf8(std::string_view bytes);
+
+// The input text in the given encoding as a Windows-1252 text.
+DecodedText DecodeInput(std::string_view bytes, Encoding encoding);
+
+// The UTF-8 form of a Windows-1252 text, byte by byte.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// A Windows-1252 text in the given output encoding.
+std::string EncodeOutput(std::string_view text, Encoding encoding);
+
+// Appends the UTF-8 form of one Unicode character.
+void AppendUtf8(std::string& out, char32_t character);
+
+} // namespace letterstat::cli

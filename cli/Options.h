@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letterstat::cli {
+
+enum class Command { Clean, Freq, Blocks, Bigrams };
+
+// The encoding of the input text and of the text that is written back.
+enum class Encoding { Utf8, Cp1252 };
+
+// One run of the tool as the command line asks for it.
+struct Options {
+    Command command = Command::Clean;
+    bool json = false;
+    Encoding encoding = Encoding::Utf8;
+    std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
+    std::string file = "-";               // "-" is standard input
+};
+
+// What the command line asks for: a run, the help, the version, or nothing sensible (usageError
+// then says why).
+struct ParsedCommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::UsageError;
+    Options options;
+    std::string usageError;
+};
+
+// Reads the arguments after the program name. Options may stand before and after the command;
+// "--" ends the options, so that a file name may start with "-".
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The Windows-1252 byte of the separator argument: exactly one character, written in UTF-8.
+std::optional<char> ParseDecimalSeparator(std::string_view argument);
+
+} // namespace letterstat::cli
