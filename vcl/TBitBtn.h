@@ -13,6 +13,9 @@ public:
     TBitBtnKind Kind() const;
     void SetKind(TBitBtnKind kind);
 
+protected:
+    void Click() override;
+
 private:
     TBitBtnKind kind_ = bkCustom;
 };

@@ -18,4 +18,8 @@ public:
 signals:
     // Raised by a click, the access key, or Enter while the button is the default one.
     void OnClick(TObject* Sender);
+
+protected:
+    // What a click does: raises OnClick; a kind of TBitBtn may give it a role instead.
+    virtual void Click();
 };

@@ -30,4 +30,13 @@ public:
 signals:
     // Raised by every change of the text the user makes, and by SetText; never by Clear.
     void OnChange(TObject* Sender);
+
+private:
+    void DocumentChanged();
+
+    // The bytes last set or read, valid until the user edits the text.
+    mutable std::string text_;
+    mutable bool textValid_ = true;
+    // Set while SetText or Clear replace the document, whose change is no user edit.
+    bool replacing_ = false;
 };

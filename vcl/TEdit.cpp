@@ -1,0 +1,17 @@
+#include "TEdit.h"
+
+#include "AnsiString.h"
+
+// QLineEdit itself selects its whole text when the focus comes by Tab or Shift+Tab.
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControl(static_cast<QWidget&>(*this)) {}
+
+std::string TEdit::Text() const {
+    return QStringToAnsi(text());
+}
+
+void TEdit::SetText(std::string_view text) {
+    const QString shown = AnsiToQString(text);
+    if (shown != this->text()) {
+        setText(shown);
+    }
+}
