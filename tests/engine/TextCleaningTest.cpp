@@ -1,0 +1,108 @@
+#include "TextCleaning.h"
+
+#include "RandomTexts.h"
+#include "ReferenceTextCleaning.h"
+
+#include <gtest/gtest.h>
+
+namespace letterstat {
+namespace {
+
+struct CleaningCase {
+    std::string_view Input;
+    std::string_view Cleaned;
+};
+
+void ExpectSameState(const AnalysisState& engine, const AnalysisState& reference,
+                     std::string_view input) {
+    SCOPED_TRACE(::testing::PrintToString(Text(input)));
+    EXPECT_EQ(engine.WorkText, reference.WorkText);
+    EXPECT_EQ(engine.CleanedText, reference.CleanedText);
+    EXPECT_EQ(engine.TextLength, reference.TextLength);
+    EXPECT_EQ(engine.ScanPos, reference.ScanPos);
+}
+
+void ExpectLikeReference(std::string_view input) {
+    AnalysisState engine;
+    AnalysisState reference;
+    const Text& cleaned = NormalizeText(engine, input);
+    reference::NormalizeText(reference, input);
+    EXPECT_EQ(cleaned, engine.CleanedText);
+    ExpectSameState(engine, reference, input);
+}
+
+TEST(TextCleaningTest, CleansTheDescribedExamples) {
+    const CleaningCase cases[] = {
+        {"a 7\xFC.", "ASIEBENUE"},
+        {"S\xFC\xDF & 12 \xC4pfel!", "SUESSEINSZWEIAEPFEL"},
+        {"!!", ""},
+        {"..5", "FUENF"},
+        {"x9", "XNEUN"},
+        {"\xC4\xE4\xD6\xF6\xDC\xFC\xDF", "AEAEOEOEUEUESS"},
+        {"Zwei Zeilen\r\nmit Text\r\n", "ZWEIZEILENMITTEXT"},
+        {"0123456789", "NULLEINSZWEIDREIVIERFUENFSECHSSIEBENACHTNEUN"},
+        {"\xE9\xFF\x80\x9F\xC0\xDD\x01\x7F", ""},
+        {"[`]{~}@", ""},
+        {"", ""},
+    };
+    for (const auto& [input, cleaned] : cases) {
+        AnalysisState state;
+        EXPECT_EQ(NormalizeText(state, input), cleaned) << input;
+        EXPECT_EQ(state.WorkText, cleaned);
+        EXPECT_EQ(state.CleanedText, cleaned);
+        EXPECT_EQ(state.TextLength, cleaned.size());
+        EXPECT_EQ(state.ScanPos, cleaned.size() + 1);
+    }
+}
+
+TEST(TextCleaningTest, LeavesTheCountersAndTheBaseAlone) {
+    AnalysisState state;
+    state.LetterCounts.fill(7);
+    state.CharTotal = 99;
+    NormalizeText(state, "abc");
+    EXPECT_EQ(state.CharTotal, 99u);
+    for (const Number count : state.LetterCounts) {
+        EXPECT_EQ(count, 7u);
+    }
+}
+
+TEST(TextCleaningTest, CleaningACleanedTextChangesNothing) {
+    AnalysisState state;
+    const Text cleaned = NormalizeText(state, "Gr\xFC\xDF"
+                                              "e aus 2024, \xD6sterreich!");
+    EXPECT_EQ(NormalizeText(state, cleaned), cleaned);
+}
+
+TEST(TextCleaningTest, CountsLengthsBeyondSixteenBits) {
+    AnalysisState state;
+    const Text input(70000, '9');
+    const Text& cleaned = NormalizeText(state, input);
+    EXPECT_EQ(cleaned.size(), 280000u);
+    EXPECT_EQ(cleaned.substr(0, 8), "NEUNNEUN");
+    EXPECT_EQ(state.TextLength, 280000u);
+    EXPECT_EQ(state.ScanPos, 280001u);
+}
+
+TEST(TextCleaningTest, MatchesTheLoopOnEveryTextOfOneOrTwoBytes) {
+    for (int first = 0; first < 256; ++first) {
+        ExpectLikeReference(Text(1, static_cast<char>(first)));
+        for (int second = 0; second < 256; ++second) {
+            ExpectLikeReference(Text{static_cast<char>(first), static_cast<char>(second)});
+        }
+    }
+}
+
+TEST(TextCleaningTest, MatchesTheLoopOnRandomTexts) {
+    testing::RandomTexts random(0x5EED'C1EA);
+    for (const std::string_view alphabet : {testing::AllBytes, testing::CleaningBytes}) {
+        for (std::size_t length = 1; length <= 300; ++length) {
+            ExpectLikeReference(random.Make(length, alphabet));
+        }
+    }
+    for (const std::size_t length : {4096u, 66000u}) {
+        ExpectLikeReference(random.Make(length, testing::CleaningBytes));
+    }
+}
+
+} // namespace
+} // namespace letterstat
