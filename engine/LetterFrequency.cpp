@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace letterstat {
@@ -75,6 +76,47 @@ std::string FixedTwoDecimals(const DecimalForm& form, char decimalSeparator) {
     return out;
 }
 
+using ByteVector = unsigned char __attribute__((vector_size(32)));
+
+constexpr std::size_t VectorBytes = sizeof(ByteVector);
+constexpr std::size_t MaxRounds = 255; // an 8-bit tally holds 255 matches
+constexpr int LettersPerPass = 13;     // tallies that stay in vector registers
+
+// Adds the capitals of the bytes to the 26 counters. Each letter is compared with whole vectors
+// of bytes, so the time does not depend on how the letters are distributed.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void AddCapitals(const unsigned char* bytes, std::size_t n, Number* counts) {
+    std::size_t done = 0;
+    while (n - done >= VectorBytes) {
+        const std::size_t rounds = std::min((n - done) / VectorBytes, MaxRounds);
+        for (int first = 0; first < LetterCount; first += LettersPerPass) {
+            ByteVector tally[LettersPerPass] = {};
+            for (std::size_t r = 0; r < rounds; ++r) {
+                ByteVector v;
+                std::memcpy(&v, bytes + done + r * VectorBytes, VectorBytes);
+#pragma GCC unroll 13
+                for (int k = 0; k < LettersPerPass; ++k) {
+                    tally[k] -= reinterpret_cast<ByteVector>(
+                        v == static_cast<unsigned char>('A' + first + k));
+                }
+            }
+            for (int k = 0; k < LettersPerPass; ++k) {
+                for (std::size_t b = 0; b < VectorBytes; ++b) {
+                    counts[first + k] += tally[k][b];
+                }
+            }
+        }
+        done += rounds * VectorBytes;
+    }
+    for (; done < n; ++done) {
+        const unsigned letter = bytes[done] - 'A';
+        if (letter < LetterCount) {
+            ++counts[letter];
+        }
+    }
+}
 } // namespace
 
 FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
@@ -93,26 +135,10 @@ FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
     return result;
 }
 
-// Four interleaved tables keep runs of one letter from waiting on the same counter.
 void CountLetters(AnalysisState& state) {
-    constexpr int Lanes = 4;
-    std::array<std::array<Number, 256>, Lanes> tally{};
     const std::size_t n = std::min<std::size_t>(state.TextLength, state.WorkText.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(state.WorkText.data());
-    std::size_t i = 0;
-    for (; i + Lanes <= n; i += Lanes) {
-        for (int lane = 0; lane < Lanes; ++lane) {
-            ++tally[lane][bytes[i + lane]];
-        }
-    }
-    for (; i < n; ++i) {
-        ++tally[0][bytes[i]];
-    }
-    for (int letter = 0; letter < LetterCount; ++letter) {
-        for (int lane = 0; lane < Lanes; ++lane) {
-            state.LetterCounts[letter] += tally[lane]['A' + letter];
-        }
-    }
+    AddCapitals(reinterpret_cast<const unsigned char*>(state.WorkText.data()), n,
+                state.LetterCounts.data());
 }
 
 // The value count / base * 100 in extended precision, written with 18 significant digits and

@@ -1,33 +1,39 @@
 #include "TextCleaning.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace letterstat {
 namespace {
 
-// What one input byte turns into: up to six capitals, padded so that eight bytes can always be
-// copied at once.
-struct Replacement {
-    std::array<char, 8> Letters{};
-    std::uint8_t Length = 0;
-};
+// What one input byte turns into: up to six capitals, with the count of them in the last byte,
+// so that one entry is read and all eight bytes can be stored at once.
+using Replacement = std::array<char, 8>;
+
+constexpr std::size_t LengthByte = 7;
+constexpr std::size_t LongestWord = 6;
 
 constexpr Replacement Word(const char* letters) {
-    Replacement r;
-    while (letters[r.Length] != '\0') {
-        r.Letters[r.Length] = letters[r.Length];
-        ++r.Length;
+    Replacement r{};
+    std::size_t length = 0;
+    for (; letters[length] != '\0'; ++length) {
+        r[length] = letters[length];
     }
+    r[LengthByte] = static_cast<char>(length);
     return r;
 }
 
 constexpr std::array<Replacement, 256> MakeReplacements() {
     std::array<Replacement, 256> table{};
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        table[c].Letters[0] = static_cast<char>(c);
-        table[c].Length = 1;
-        table[c + 0x20] = table[c];
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const char letter[] = {c, '\0'};
+        table[static_cast<unsigned char>(c)] = Word(letter);
+        table[static_cast<unsigned char>(c + 0x20)] = Word(letter);
     }
     constexpr std::array<const char*, 10> digits = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
                                                     "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
@@ -43,7 +49,126 @@ constexpr std::array<Replacement, 256> MakeReplacements() {
 
 constexpr std::array<Replacement, 256> Replacements = MakeReplacements();
 
-constexpr std::size_t Slack = sizeof(Replacement::Letters);
+constexpr std::size_t ChunkBytes = 4096;
+constexpr std::size_t BlockBytes = 16;
+
+using ChunkCleaner = std::size_t (*)(const unsigned char*, std::size_t, char*);
+
+// Writes what the bytes turn into at dest, which has room for six bytes per input byte and
+// sixteen more, and returns the number of bytes written.
+inline std::size_t CleanChunk(const unsigned char* bytes, std::size_t n, char* dest) {
+    char* const start = dest;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Replacement& r = Replacements[bytes[i]];
+        std::memcpy(dest, r.data(), r.size());
+        dest += r[LengthByte];
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#if defined(__x86_64__)
+
+constexpr std::size_t GroupBytes = 8;
+constexpr std::size_t VectorBytes = 32;
+
+// For each 8-bit mask, the byte indexes of its set bits in order, then "no byte".
+constexpr std::array<std::array<char, BlockBytes>, 256> MakePackShuffles() {
+    std::array<std::array<char, BlockBytes>, 256> table{};
+    for (std::size_t mask = 0; mask < table.size(); ++mask) {
+        std::size_t next = 0;
+        for (char bit = 0; bit < static_cast<char>(GroupBytes); ++bit) {
+            if ((mask >> bit & 1) != 0) {
+                table[mask][next++] = bit;
+            }
+        }
+        while (next < BlockBytes) {
+            table[mask][next++] = static_cast<char>(0x80);
+        }
+    }
+    return table;
+}
+
+alignas(16) constexpr std::array<std::array<char, BlockBytes>, 256> PackShuffles =
+    MakePackShuffles();
+
+#define LETTERSTAT_VECTOR_CODE __attribute__((target("avx2,popcnt")))
+
+LETTERSTAT_VECTOR_CODE __m256i Splat(int byte) {
+    return _mm256_set1_epi8(static_cast<char>(byte));
+}
+
+LETTERSTAT_VECTOR_CODE __m256i InRange(__m256i v, int first, int count) {
+    const __m256i offset = _mm256_sub_epi8(v, Splat(first));
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(offset, Splat(count - 1)), offset);
+}
+
+// The bytes that need a word: digits, umlauts in either case and the sharp s.
+LETTERSTAT_VECTOR_CODE unsigned ReplaceableMask(__m256i v, __m256i folded) {
+    __m256i any = InRange(v, '0', 10);
+    any = _mm256_or_si256(any, _mm256_cmpeq_epi8(folded, Splat(0xE4)));
+    any = _mm256_or_si256(any, _mm256_cmpeq_epi8(folded, Splat(0xF6)));
+    any = _mm256_or_si256(any, _mm256_cmpeq_epi8(folded, Splat(0xFC)));
+    any = _mm256_or_si256(any, _mm256_cmpeq_epi8(v, Splat(0xDF)));
+    return static_cast<unsigned>(_mm256_movemask_epi8(any));
+}
+
+// Stores the bytes of the low half of `bytes` whose mask bit is set, in order, and moves on.
+LETTERSTAT_VECTOR_CODE char* PackGroup(__m128i bytes, unsigned mask, char* dest) {
+    const __m128i shuffle =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(PackShuffles[mask].data()));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), _mm_shuffle_epi8(bytes, shuffle));
+    return dest + __builtin_popcount(mask);
+}
+
+// Cleans one group of eight bytes: by the table where a byte needs a word, else by packing its
+// letters, which are already upper-cased in `group`, together with one shuffle.
+LETTERSTAT_VECTOR_CODE char* CleanGroup(const unsigned char* bytes, __m128i group,
+                                        unsigned replaceable, unsigned letters, char* dest) {
+    if ((replaceable & 0xFF) != 0) {
+        return dest + CleanChunk(bytes, GroupBytes, dest);
+    }
+    return PackGroup(group, letters & 0xFF, dest);
+}
+
+// The same as CleanChunk, thirty-two bytes at a time.
+LETTERSTAT_VECTOR_CODE std::size_t CleanChunkPacked(const unsigned char* bytes, std::size_t n,
+                                                    char* dest) {
+    char* const start = dest;
+    std::size_t i = 0;
+    for (; i + VectorBytes <= n; i += VectorBytes) {
+        const unsigned char* block = bytes + i;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+        const __m256i folded = _mm256_or_si256(v, Splat(0x20));
+        const unsigned replaceable = ReplaceableMask(v, folded);
+        const auto letters =
+            static_cast<unsigned>(_mm256_movemask_epi8(InRange(folded, 'a', LetterCount)));
+        const __m256i upper = _mm256_and_si256(v, Splat(0xDF));
+        const __m128i low = _mm256_castsi256_si128(upper);
+        const __m128i high = _mm256_extracti128_si256(upper, 1);
+        dest = CleanGroup(block, low, replaceable, letters, dest);
+        dest = CleanGroup(block + 8, _mm_srli_si128(low, 8), replaceable >> 8, letters >> 8, dest);
+        dest = CleanGroup(block + 16, high, replaceable >> 16, letters >> 16, dest);
+        dest =
+            CleanGroup(block + 24, _mm_srli_si128(high, 8), replaceable >> 24, letters >> 24, dest);
+    }
+    dest += CleanChunk(bytes + i, n - i, dest);
+    return static_cast<std::size_t>(dest - start);
+}
+
+#undef LETTERSTAT_VECTOR_CODE
+
+ChunkCleaner FastestCleaner() {
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? CleanChunkPacked
+                                                                              : CleanChunk;
+}
+
+#else
+
+ChunkCleaner FastestCleaner() {
+    return CleanChunk;
+}
+
+#endif
 
 } // namespace
 
@@ -51,22 +176,19 @@ constexpr std::size_t Slack = sizeof(Replacement::Letters);
 // or upper-cased and filtered, and an inserted word is never touched again, so the result is the
 // concatenation of what each input byte turns into.
 const Text& NormalizeText(AnalysisState& state, std::string_view input) {
-    std::size_t length = 0;
-    for (const char c : input) {
-        length += Replacements[static_cast<unsigned char>(c)].Length;
-    }
+    std::array<char, ChunkBytes * LongestWord + BlockBytes> buffer;
+    const ChunkCleaner clean = FastestCleaner();
     Text& out = state.WorkText;
-    out.resize(length + Slack);
-    char* dest = out.data();
-    for (const char c : input) {
-        const Replacement& r = Replacements[static_cast<unsigned char>(c)];
-        std::memcpy(dest, r.Letters.data(), Slack);
-        dest += r.Length;
+    out.clear();
+    out.reserve(input.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
+    for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
+        const std::size_t n = std::min(ChunkBytes, input.size() - done);
+        out.append(buffer.data(), clean(bytes + done, n, buffer.data()));
     }
-    out.resize(length);
     state.CleanedText = out;
-    state.TextLength = length;
-    state.ScanPos = length + 1;
+    state.TextLength = out.size();
+    state.ScanPos = out.size() + 1;
     return state.CleanedText;
 }
 
