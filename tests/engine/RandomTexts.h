@@ -41,5 +41,7 @@ inline constexpr std::string_view ThreeLetters = "ENR";
 inline constexpr std::string_view QuestionMarks = "?A";
 inline constexpr std::string_view MarkerAndLetters = "??ABa";
 inline constexpr std::string_view CleaningBytes = "aZ09 .\r\n\xC4\xE4\xD6\xF6\xDC\xFC\xDF\xE9\xFF";
+inline constexpr std::string_view MostlyLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ7\xFC .";
 
 } // namespace letterstat::testing

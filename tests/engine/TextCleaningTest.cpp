@@ -99,9 +99,8 @@ TEST(TextCleaningTest, MatchesTheLoopOnRandomTexts) {
             ExpectLikeReference(random.Make(length, alphabet));
         }
     }
-    for (const std::size_t length : {4096u, 66000u}) {
-        ExpectLikeReference(random.Make(length, testing::CleaningBytes));
-    }
+    ExpectLikeReference(random.Make(4096, testing::CleaningBytes));
+    ExpectLikeReference(random.Make(66000, testing::MostlyLetters));
 }
 
 } // namespace

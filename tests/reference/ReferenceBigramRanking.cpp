@@ -33,7 +33,7 @@ void Collect(BigramTables& tables, std::string_view text, Number n) {
         tables.Texts[i] = PairAt(text, i);
         tables.Counts[i] = 1;
         for (Number j = i + 1; j + 1 <= n; ++j) {
-            if (PairAt(text, j) == tables.Texts[i]) {
+            if (text[j - 1] == tables.Texts[i][0] && text[j] == tables.Texts[i][1]) {
                 tables.Counts[i] += 1;
             }
         }
