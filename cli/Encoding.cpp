@@ -70,6 +70,14 @@ std::optional<std::pair<char32_t, int>> DecodeSequence(std::string_view bytes) {
     return std::pair<char32_t, int>{character, shape.length};
 }
 
+// The end of the run of ASCII bytes that starts at offset.
+std::size_t AsciiRunEnd(std::string_view bytes, std::size_t offset) {
+    while (offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) < 0x80) {
+        ++offset;
+    }
+    return offset;
+}
+
 const std::array<std::string, 256>& Utf8OfEveryByte() {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> forms;
@@ -88,6 +96,12 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     decoded.text.reserve(bytes.size());
     std::size_t offset = 0;
     while (offset < bytes.size()) {
+        const std::size_t asciiEnd = AsciiRunEnd(bytes, offset);
+        decoded.text.append(bytes.substr(offset, asciiEnd - offset));
+        offset = asciiEnd;
+        if (offset == bytes.size()) {
+            break;
+        }
         const auto sequence = DecodeSequence(bytes.substr(offset));
         if (!sequence) {
             decoded.invalidOffset = offset;
@@ -116,8 +130,13 @@ std::string Cp1252ToUtf8(std::string_view text) {
     const auto& forms = Utf8OfEveryByte();
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (const char byte : text) {
-        out += forms[static_cast<unsigned char>(byte)];
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t asciiEnd = AsciiRunEnd(text, offset);
+        out.append(text.substr(offset, asciiEnd - offset));
+        offset = asciiEnd;
+        if (offset < text.size()) {
+            out += forms[static_cast<unsigned char>(text[offset++])];
+        }
     }
     return out;
 }

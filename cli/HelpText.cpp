@@ -25,8 +25,8 @@ Befehle:
            Bigramm, Anzahl.
 
 Eingabe: DATEI, oder die Standardeingabe, wenn DATEI fehlt oder "-" ist. Ein Text je Aufruf; die
-Buchstabenzähler beginnen bei 0. Die Bytes werden genommen, wie sie sind: auch ein Zeilenumbruch
-am Ende gehört zum Text (bei freq zählt er zu den Zeichen, bei bigrams bildet er Bigramme).
+Buchstabenzähler beginnen bei 0. Der Text wird genommen, wie er ist: auch ein Zeilenumbruch am
+Ende gehört dazu (bei freq zählt er zu den Zeichen, bei bigrams bildet er Bigramme).
 
 Optionen:
   --json                 das Ergebnis als JSON ausgeben, immer in UTF-8:
@@ -42,8 +42,8 @@ Optionen:
                          ist.
   --decimal-separator C  das Dezimaltrennzeichen der Anteile: genau ein Zeichen, das es in
                          Windows-1252 gibt. Ohne die Option gilt die Ländereinstellung (LC_ALL,
-                         sonst LC_NUMERIC, sonst LANG): eine deutsche gibt ein Komma, C, POSIX
-                         oder keine einen Punkt.
+                         sonst LC_NUMERIC, sonst LANG): eine deutsche wie de_DE.UTF-8 gibt ein
+                         Komma, C, POSIX oder keine einen Punkt.
   -h, --help             diese Hilfe ausgeben
   --version              die Version ausgeben
 

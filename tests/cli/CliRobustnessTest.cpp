@@ -65,27 +65,33 @@ TEST(CliRobustnessTest, NulBytesAreOrdinaryCharacters) {
 }
 
 TEST(CliRobustnessTest, TenMegabytesGoThroughEveryCommand) {
-    std::string text;
     const std::string line = "Die Ziffern 0 bis 9, \xC3\xA4, \xC3\x9F und \xE2\x82\xAC.\n";
-    while (text.size() < 10'000'000) {
+    const std::string cleanedLine = "DIEZIFFERNNULLBISNEUNAESSUND";
+    const std::size_t lines = 10'000'000 / line.size() + 1;
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) {
         text += line;
     }
-    const std::size_t characters = text.size() / line.size() * (line.size() - 4);
-    for (const auto& command : Commands) {
-        const auto run = RunCli({command, "--json"}, text);
-        ASSERT_EQ(run.exitCode, 0) << command << run.err;
-        const auto json = nlohmann::json::parse(run.out);
-        if (command == "freq") {
-            EXPECT_EQ(json["charTotal"], characters);
-        } else if (command == "bigrams") {
-            EXPECT_EQ(json["textLength"], characters);
-            EXPECT_EQ(json["places"].size(), 10u);
-        } else if (command == "blocks") {
-            EXPECT_EQ(json["length"], characters + (characters + 4) / 5 - 1);
-        } else {
-            EXPECT_EQ(json["length"], json["text"].get<std::string>().size());
-        }
-    }
+    const std::size_t characters = lines * (line.size() - 4); // four bytes of multibyte forms
+
+    const auto clean = RunCli({"clean"}, text);
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.out.size(), lines * cleanedLine.size() + 1);
+    EXPECT_EQ(clean.out.substr(0, cleanedLine.size() * 2), cleanedLine + cleanedLine);
+
+    const auto blocks = RunCli({"blocks"}, text);
+    ASSERT_EQ(blocks.exitCode, 0) << blocks.err;
+    EXPECT_EQ(blocks.out.size(), text.size() + (characters + 4) / 5 - 1 + 1);
+
+    const auto freq = RunCli({"freq", "--json"}, text);
+    ASSERT_EQ(freq.exitCode, 0) << freq.err;
+    EXPECT_EQ(nlohmann::json::parse(freq.out)["charTotal"], characters);
+
+    const auto bigrams = RunCli({"bigrams", "--json"}, text);
+    ASSERT_EQ(bigrams.exitCode, 0) << bigrams.err;
+    const auto places = nlohmann::json::parse(bigrams.out);
+    EXPECT_EQ(places["textLength"], characters);
+    EXPECT_EQ(places["places"].size(), 10u);
 }
 
 TEST(CliRobustnessTest, AnUnreadableFileIsNamedWithTheReason) {
