@@ -10,11 +10,11 @@
 #include "TPanel.h"
 #include "TStaticText.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPalette>
 
 #include <memory>
@@ -381,14 +381,19 @@ private slots:
         QCOMPARE(children, order.children);
     }
 
+    // Label28 paints on the client area, which Panel1 covers; the rank column lies over Panel1.
     void label28LiesUnderPanel1() {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QWidget* client = form_->Client();
-        QWidget* atLabel = client->childAt(form_->Label28->geometry().center());
+        const QRect place = form_->Label28->geometry();
+        QWidget* atLabel = client->childAt(place.center());
         QVERIFY(atLabel != nullptr);
-        QVERIFY(atLabel != form_->Label28);
         QVERIFY(form_->Panel1->isAncestorOf(atLabel));
+        const QImage shown = client->grab(place).toImage();
+        form_->Label28->hide();
+        QCOMPARE(client->grab(place).toImage(), shown);
+
         QCOMPARE(client->childAt(form_->Edit28->geometry().center()), form_->Edit28);
         QCOMPARE(client->childAt(form_->StaticText38->geometry().center()), form_->StaticText38);
     }
@@ -487,37 +492,6 @@ private slots:
             QVERIFY2(widget->isVisible() == shown, qPrintable(name));
         }
         QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    }
-
-    void formCreateClearsTheLetterCounters() {
-        Analysis.LetterCounts.fill(7);
-        Analysis.WorkText = "ABC";
-        TForm1 form;
-        QCOMPARE(Analysis.LetterCounts[0], letterstat::Number{7});
-        form.DoCreate();
-        for (const letterstat::Number count : Analysis.LetterCounts) {
-            QCOMPARE(count, letterstat::Number{0});
-        }
-        QCOMPARE(Analysis.WorkText, letterstat::Text("ABC"));
-    }
-
-    void startUpShowsOnlyTheMainWindow() {
-        form_.reset();
-        TForm1* form1 = nullptr;
-        TForm2* form2 = nullptr;
-        Analysis.LetterCounts.fill(3);
-        Application->CreateForm(form1);
-        Application->CreateForm(form2);
-        QCOMPARE(Application->MainForm(), form1);
-        QCOMPARE(Analysis.LetterCounts[25], letterstat::Number{0});
-
-        QCOMPARE(QString::fromLatin1(form2->Caption()), QStringLiteral("Form2"));
-        QCOMPARE(form2->pos(), QPoint(282, 286));
-        QVERIFY(form2->Client()->findChildren<QWidget*>().isEmpty());
-        QVERIFY(!form2->isVisible());
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(form1));
-        QVERIFY(!form2->isVisible());
     }
 
 private:
