@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -178,17 +179,17 @@ ChunkCleaner FastestCleaner() {
 const Text& NormalizeText(AnalysisState& state, std::string_view input) {
     std::array<char, ChunkBytes * LongestWord + BlockBytes> buffer;
     const ChunkCleaner clean = FastestCleaner();
-    Text& out = state.WorkText;
-    out.clear();
+    Text out;
     out.reserve(input.size());
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
     for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
         const std::size_t n = std::min(ChunkBytes, input.size() - done);
         out.append(buffer.data(), clean(bytes + done, n, buffer.data()));
     }
-    state.CleanedText = out;
     state.TextLength = out.size();
     state.ScanPos = out.size() + 1;
+    state.CleanedText = out;
+    state.WorkText = std::move(out);
     return state.CleanedText;
 }
 

@@ -73,6 +73,14 @@ TEST(TextCleaningTest, CleaningACleanedTextChangesNothing) {
     EXPECT_EQ(NormalizeText(state, cleaned), cleaned);
 }
 
+TEST(TextCleaningTest, CleansTheStatesOwnTexts) {
+    AnalysisState state;
+    state.WorkText = "a1 \xFC";
+    EXPECT_EQ(NormalizeText(state, state.WorkText), "AEINSUE");
+    EXPECT_EQ(NormalizeText(state, state.CleanedText), "AEINSUE");
+    EXPECT_EQ(state.WorkText, "AEINSUE");
+}
+
 TEST(TextCleaningTest, CountsLengthsBeyondSixteenBits) {
     AnalysisState state;
     const Text input(70000, '9');
