@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -171,25 +172,39 @@ ChunkCleaner FastestCleaner() {
 
 #endif
 
-} // namespace
+bool Overlaps(std::string_view view, const Text& text) {
+    const std::less<const char*> before;
+    return !before(view.data(), text.data()) && before(view.data(), text.data() + text.size());
+}
 
-// One pass gives the same text as the in-place loop: every byte there is either replaced at once
-// or upper-cased and filtered, and an inserted word is never touched again, so the result is the
-// concatenation of what each input byte turns into.
-const Text& NormalizeText(AnalysisState& state, std::string_view input) {
+void CleanInto(Text& out, std::string_view input) {
     std::array<char, ChunkBytes * LongestWord + BlockBytes> buffer;
     const ChunkCleaner clean = FastestCleaner();
-    Text out;
+    out.clear();
     out.reserve(input.size());
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
     for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
         const std::size_t n = std::min(ChunkBytes, input.size() - done);
         out.append(buffer.data(), clean(bytes + done, n, buffer.data()));
     }
-    state.TextLength = out.size();
-    state.ScanPos = out.size() + 1;
-    state.CleanedText = out;
-    state.WorkText = std::move(out);
+}
+
+} // namespace
+
+// One pass gives the same text as the in-place loop: every byte there is either replaced at once
+// or upper-cased and filtered, and an inserted word is never touched again, so the result is the
+// concatenation of what each input byte turns into.
+const Text& NormalizeText(AnalysisState& state, std::string_view input) {
+    if (Overlaps(input, state.WorkText)) {
+        Text out;
+        CleanInto(out, input);
+        state.WorkText = std::move(out);
+    } else {
+        CleanInto(state.WorkText, input);
+    }
+    state.CleanedText = state.WorkText;
+    state.TextLength = state.WorkText.size();
+    state.ScanPos = state.TextLength + 1;
     return state.CleanedText;
 }
 
