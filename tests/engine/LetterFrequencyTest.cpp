@@ -119,6 +119,22 @@ TEST(LetterFrequencyTest, CountsNoMoreThanTheTextHolds) {
     EXPECT_EQ(state.LetterCounts[1], 1u);
 }
 
+TEST(LetterFrequencyTest, CountsLongTextsExactly) {
+    testing::RandomTexts random(0xC0DE);
+    for (const std::size_t length : {8159u, 8160u, 8161u, 8192u, 70001u}) {
+        for (const Text& text :
+             {Text(length, 'E'), random.Make(length, "EZ"), random.Make(length)}) {
+            AnalysisState engine;
+            AnalysisState reference;
+            engine.WorkText = reference.WorkText = text;
+            engine.TextLength = reference.TextLength = text.size();
+            CountLetters(engine);
+            reference::CountLetters(reference);
+            EXPECT_EQ(engine.LetterCounts, reference.LetterCounts) << length;
+        }
+    }
+}
+
 struct ShareCase {
     Number Count;
     Number Base;
