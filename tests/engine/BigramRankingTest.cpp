@@ -63,10 +63,6 @@ TEST(BigramRankingTest, RanksTheDescribedTexts) {
         {"En EN en", {{"En", 1}, {"n ", 1}, {" E", 1}, {"EN", 1}, {"N ", 1}}},
         {"AB\r\nAB\r\nAB",
          {{"AB", 3}, {"B\r", 2}, {"\r\n", 2}, {"\nA", 2}, {"AB", 2}, {"B\r", 1}, {"\r\n", 1}}},
-        {"", {}},
-        {"A", {}},
-        {"AB", {}},
-        {"ABC", {}},
         {"A??A??", {{"A?", 2}, {"??", 2}, {"?A", 1}}},
         {"????", {{"??", 3}}},
         {"AAAAAAAAAAAAB",
@@ -85,6 +81,23 @@ TEST(BigramRankingTest, RanksTheDescribedTexts) {
         AnalysisState state;
         EXPECT_EQ(Listed(RankBigrams(state, text)), Expected(bigrams, text.size()))
             << ::testing::PrintToString(Text(text));
+        EXPECT_EQ(state.TextLength, text.size());
+    }
+}
+
+TEST(BigramRankingTest, GivesShortTextsMarkersAndEmptyPlaces) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "0 0 0 0 0 0 0 0 0 0"},           {"A", "0 0 0 0 0 0 0 0 0 0"},
+        {"AB", "??0 0 0 0 0 0 0 0 0 0"},       {"ABC", "??0 ??0 0 0 0 0 0 0 0 0"},
+        {"ABCD", "AB1 ??0 ??0 0 0 0 0 0 0 0"},
+    };
+    for (const auto& [text, places] : cases) {
+        AnalysisState state;
+        Text listed;
+        for (const BigramPlace& place : RankBigrams(state, text)) {
+            listed += (listed.empty() ? "" : " ") + place.Bigram + std::to_string(place.Count);
+        }
+        EXPECT_EQ(listed, places) << text;
         EXPECT_EQ(state.TextLength, text.size());
     }
 }
