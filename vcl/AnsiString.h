@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <string>
 #include <string_view>
@@ -10,3 +11,6 @@ QString AnsiToQString(std::string_view text);
 
 // Qt's Unicode to Windows-1252 bytes; a character outside Windows-1252 becomes one '?'.
 std::string QStringToAnsi(const QString& text);
+
+// Appends the Windows-1252 bytes of text to out, as QStringToAnsi converts them.
+void AppendAnsi(std::string& out, QStringView text);

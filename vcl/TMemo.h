@@ -31,8 +31,20 @@ signals:
     // Raised by every change of the text the user makes, and by SetText; never by Clear.
     void OnChange(TObject* Sender);
 
+protected:
+    // Enter starts a line of its own, and Backspace and Delete step over a soft break.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Pasted and dropped text goes in as the text of SetText does; copied text has no soft breaks.
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
 private:
     void DocumentChanged();
+    // How many characters Qt puts on a line of the field, taken from a trial layout.
+    int LineChars() const;
+    QTextDocument* NewDocument(std::string_view text) const;
+    void InsertNewLine();
+    bool DeleteOverSoftBreak(bool backwards);
 
     // The bytes last set or read, valid until the user edits the text.
     mutable std::string text_;
