@@ -84,4 +84,7 @@ private:
     void BuildBigramGroup(QWidget* outputPage);
     void BuildRankColumn();
     void ConnectEvents();
+    // Hides the share labels, empties the count fields and sets the rank fields and the
+    // character counter to 0.
+    void ClearResults();
 };

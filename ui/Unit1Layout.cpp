@@ -10,6 +10,7 @@
 #include "TMemo.h"
 #include "TPanel.h"
 #include "TStaticText.h"
+#include "WindowTexts.h"
 
 #include <QIcon>
 #include <QString>
@@ -238,7 +239,7 @@ void TForm1::BuildCommandGroup(QWidget* inputPage) {
     BitBtn2->SetKind(bkRetry);
     BitBtn2->SetEnabled(false);
     Button3 = Add<TButton>(GroupBox3, "Button3", {8, 104, 257, 25}, 6, nullptr,
-                           Ansi(u"Fünferblöcke generieren"));
+                           WindowTexts::MakeBlocks());
     Button3->SetEnabled(false);
     BitBtn3 = Add<TBitBtn>(GroupBox3, "BitBtn3", {280, 104, 257, 25}, 7);
     BitBtn3->SetKind(bkOK);
