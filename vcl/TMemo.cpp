@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -50,7 +51,12 @@ void TMemo::SetText(std::string_view text) {
     }
     {
         const QScopedValueRollback<bool> replacing(replacing_, true);
+        // Qt deletes the field's first document itself; the later ones are the field's children.
+        const QPointer<QTextDocument> old = document();
         setDocument(NewDocument(text));
+        if (old && old->parent() == this) {
+            delete old;
+        }
     }
     text_.assign(text);
     textValid_ = true;
@@ -58,7 +64,6 @@ void TMemo::SetText(std::string_view text) {
 }
 
 // A document filled while no view follows it, so the text goes in at the cost of the text alone.
-// The field deletes its old document, which is its child, when it takes the new one.
 QTextDocument* TMemo::NewDocument(std::string_view text) const {
     const QTextDocument* old = document();
     auto* doc = new QTextDocument(const_cast<TMemo*>(this));

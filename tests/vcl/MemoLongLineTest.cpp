@@ -142,6 +142,14 @@ private slots:
         QCOMPARE(memo.Text(), std::string("Anfang\r\nEnde"));
     }
 
+    void replacedTextsLeaveNothingBehind() {
+        TMemo& memo = *form_->Memo;
+        for (const std::size_t length : {3000, 10, 5000, 0, 20}) {
+            memo.SetText(Letters(length));
+        }
+        QCOMPARE(memo.findChildren<QTextDocument*>().size(), 1);
+    }
+
 private:
     std::unique_ptr<FixtureForm> form_;
 };
