@@ -57,7 +57,10 @@ TForm::TForm(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm::FocusChanged);
 }
 
-TForm::~TForm() = default;
+// The focus leaves the controls while the widget part is destroyed, after this part is gone.
+TForm::~TForm() {
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm::FocusChanged);
+}
 
 QWidget* TForm::Client() const {
     return client_;
