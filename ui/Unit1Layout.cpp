@@ -45,11 +45,6 @@ const TFont CounterFont{.Name = "Arial", .Height = 13, .Bold = true};
 const TFont CounterCaptionFont{
     .Name = "Times New Roman", .Height = 13, .Bold = true, .Color = clRed};
 
-// A caption written in the source as Unicode, as the Windows-1252 bytes the controls take.
-std::string Ansi(const char16_t* text) {
-    return QStringToAnsi(QString::fromUtf16(text));
-}
-
 // The caption, or the text of a field; a panel has neither.
 template <class T> void SetContent(T& control, std::string_view content) {
     if constexpr (requires { control.SetCaption(content); }) {

@@ -2,14 +2,6 @@
 
 #include "AnsiString.h"
 
-namespace {
-
-std::string Ansi(const char16_t* text) {
-    return QStringToAnsi(QString::fromUtf16(text));
-}
-
-} // namespace
-
 namespace WindowTexts {
 
 const std::string& MakeBlocks() {

@@ -40,3 +40,9 @@ std::string QStringToAnsi(const QString& text) {
     AppendAnsi(result, text);
     return result;
 }
+
+std::string Ansi(std::u16string_view text) {
+    std::string out;
+    AppendAnsi(out, QStringView(text.data(), static_cast<qsizetype>(text.size())));
+    return out;
+}

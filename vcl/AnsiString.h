@@ -14,3 +14,6 @@ std::string QStringToAnsi(const QString& text);
 
 // Appends the Windows-1252 bytes of text to out, as QStringToAnsi converts them.
 void AppendAnsi(std::string& out, QStringView text);
+
+// A text written in the source as UTF-16 (u"..."), as Windows-1252 bytes.
+std::string Ansi(std::u16string_view text);
