@@ -19,12 +19,12 @@ inline constexpr int LetterCount = 26;
 // The variables that the commands share. The window holds one for the whole run; a command-line
 // run or a test makes its own.
 struct AnalysisState {
-    Text WorkText;      // working copy of the text that the running command processes
-    Number CharTotal = 0; // characters in the input text: the base of the percentages
-    Text CleanedText;    // the text as the last clean command with a non-empty input left it
+    Text WorkText;         // working copy of the text that the running command processes
+    Number CharTotal = 0;  // characters in the input text: the base of the percentages
+    Text CleanedText;      // the text as the last clean command with a non-empty input left it
     Number TextLength = 0; // length of the text under work
     std::array<Number, LetterCount> LetterCounts{}; // entry i - 1 counts the letter of index i
-    Number ScanPos = 0;   // 1-based position of the loop that is running
+    Number ScanPos = 0;                             // 1-based position of the loop that is running
     Number LetterPos = 0; // letter index of the inner scan of the letter ranking
 };
 

@@ -9,14 +9,15 @@ namespace letterstat {
 
 // What one frequency run hands to the window; all arrays are 0-based (letter index or rank - 1).
 struct FrequencyResult {
-    std::array<Number, LetterCount> Counts{};          // LetterCounts after the run, A to Z
-    std::array<Text, LetterCount> ShareTexts;         // "mit 12,50 %" per letter, A to Z
-    std::array<char, LetterCount> RankedLetters{};    // one capital per rank, rank 1 first
+    std::array<Number, LetterCount> Counts{};      // LetterCounts after the run, A to Z
+    std::array<Text, LetterCount> ShareTexts;      // "mit 12,50 %" per letter, A to Z
+    std::array<char, LetterCount> RankedLetters{}; // one capital per rank, rank 1 first
 };
 
 // One frequency run: sets CharTotal, WorkText and TextLength from the text, adds its letters to
 // LetterCounts, formats the 26 shares with the given decimal separator and ranks the letters.
-FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text, char decimalSeparator);
+FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
+                                 char decimalSeparator);
 
 // Adds the letters A to Z at positions 1 to TextLength of WorkText to LetterCounts.
 void CountLetters(AnalysisState& state);
