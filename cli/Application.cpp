@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "BrokenPipe.h"
 #include "CliFailure.h"
 #include "CommandContext.h"
 #include "CommandTable.h"
@@ -74,13 +75,15 @@ int Dispatch(const ParsedCommandLine& parsed) {
     } catch (const CliFailure& failure) {
         Report(failure.what());
         return BadInput;
+    } catch (const BrokenPipe&) {
+        return ReaderGone;
     }
 }
 
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments) {
-    // A reader that goes away must show as a write error with exit status 1, not end the process.
+    // A reader that goes away shows as EPIPE, so that the run can end with ReaderGone.
     std::signal(SIGPIPE, SIG_IGN);
     try {
         return Dispatch(ParseCommandLine(arguments));

@@ -37,6 +37,8 @@ Optionen:
                          jedes Zeichen, das es in Windows-1252 nicht gibt, als ein "?" gelesen,
                          und ungültiges UTF-8 wird abgewiesen. In cp1252 gilt jedes Byte, wie es
                          ist.
+                         Eine Byte-Order-Mark (EF BB BF) ganz am Anfang einer Datei wird in
+                         utf-8 übergangen, nur dort; an jeder anderen Stelle gilt sie als "?".
   --decimal-separator C  das Dezimaltrennzeichen der Anteile: genau ein Zeichen, das es in
                          Windows-1252 gibt. Ohne die Option gilt die Ländereinstellung (LC_ALL,
                          sonst LC_NUMERIC, sonst LANG): eine deutsche wie de_DE.UTF-8 gibt ein
@@ -55,7 +57,9 @@ Steuerzeichen als "\x" mit zwei Hexadezimalziffern und der umgekehrte Schrägstr
 Ein Platz ohne eigenes Bigramm zeigt "??" mit 0, ein leerer Platz "(leer)" mit 0.
 
 Exit-Status: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (leerer Text bei clean und freq, ungültiges
-UTF-8, nicht lesbare Datei) und bei Schreibfehlern, 2 bei falschem Aufruf.
+UTF-8, nicht lesbare Datei) und bei Schreibfehlern, 2 bei falschem Aufruf, 141 ohne Meldung, wenn
+der Leser der Ausgabe vorzeitig aufhört (wie bei letterstat-cli clean DATEI | head): so enden
+auch die Standardwerkzeuge an einer geschlossenen Pipe.
 )help";
 
 std::string Synopsis() {

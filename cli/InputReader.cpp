@@ -2,8 +2,10 @@
 
 #include "CliFailure.h"
 #include "ErrorReasons.h"
+#include "MessageText.h"
 #include "TextConsumer.h"
 #include "Utf8Decoder.h"
+#include "WaitForDescriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,7 +20,7 @@ namespace {
 constexpr int StandardInput = 0;
 
 std::string NameOf(const std::string& file) {
-    return file == "-" ? std::string("die Standardeingabe") : "\"" + file + "\"";
+    return file == "-" ? std::string("die Standardeingabe") : QuotedName(file);
 }
 
 CliFailure ReadFailure(const std::string& file, int errorNumber) {
@@ -43,15 +45,20 @@ public:
         }
     }
 
-    // Up to n bytes; 0 at the end.
+    // Up to n bytes; 0 at the end. A non-blocking input is waited on.
     std::size_t ReadSome(char* into, std::size_t n) const {
         for (;;) {
             const ssize_t got = ::read(Descriptor, into, n);
             if (got >= 0) {
                 return static_cast<std::size_t>(got);
             }
-            if (errno != EINTR) {
-                throw ReadFailure(Name, errno);
+            int error = errno;
+            if ((error == EAGAIN || error == EWOULDBLOCK) &&
+                (error = WaitForDescriptor(Descriptor, false)) == 0) {
+                continue;
+            }
+            if (error != EINTR) {
+                throw ReadFailure(Name, error);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "Encoding.h"
+#include "MessageText.h"
 
 #include <array>
 #include <utility>
@@ -26,7 +27,7 @@ using ValueReader = std::optional<std::string> (*)(Options& options, const std::
 std::optional<std::string> ReadEncoding(Options& options, const std::string& value) {
     const auto encoding = EncodingNamed(value);
     if (!encoding) {
-        return "Unbekannte Kodierung: " + value + " (erlaubt sind utf-8 und cp1252).";
+        return "Unbekannte Kodierung: " + ShownValue(value) + " (erlaubt sind utf-8 und cp1252).";
     }
     options.encoding = *encoding;
     return std::nullopt;
@@ -37,7 +38,7 @@ std::optional<std::string> ReadSeparator(Options& options, const std::string& va
     if (!separator) {
         return "Das Dezimaltrennzeichen muss genau ein Zeichen sein, das es in Windows-1252 "
                "gibt: " +
-               value;
+               ShownValue(value);
     }
     options.decimalSeparator = separator;
     return std::nullopt;
@@ -118,7 +119,7 @@ private:
         }
         const OptionRow* row = OptionNamed(name);
         if (row == nullptr) {
-            Fail("Unbekannte Option: " + argument);
+            Fail("Unbekannte Option: " + ShownValue(argument));
             return false;
         }
         if (row->flag != nullptr) {
@@ -152,14 +153,14 @@ private:
         if (command_ == nullptr) {
             command_ = FindCommand(argument);
             if (command_ == nullptr) {
-                Fail("Unbekannter Befehl: " + argument);
+                Fail("Unbekannter Befehl: " + ShownValue(argument));
                 return;
             }
             result_.options.command = argument;
             CheckAllowed();
         } else if (command_->maxFiles != 0 && result_.options.files.size() == command_->maxFiles) {
-            Fail("Zu viele Argumente: " + argument + " (" + FileLimitText(command_->maxFiles) +
-                 ").");
+            Fail("Zu viele Argumente: " + ShownValue(argument) + " (" +
+                 FileLimitText(command_->maxFiles) + ").");
         } else {
             result_.options.files.push_back(argument);
         }

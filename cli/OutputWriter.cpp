@@ -1,7 +1,9 @@
 #include "OutputWriter.h"
 
+#include "BrokenPipe.h"
 #include "CliFailure.h"
 #include "ErrorReasons.h"
+#include "WaitForDescriptor.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,10 +20,18 @@ void WriteAll(int descriptor, const char* bytes, std::size_t n) {
     while (n > 0) {
         const ssize_t written = ::write(descriptor, bytes, n);
         if (written < 0) {
-            if (errno == EINTR) {
+            int error = errno;
+            if (error == EINTR) {
                 continue;
             }
-            throw CliFailure("Kann nicht auf die Standardausgabe schreiben: " + ReasonOf(errno));
+            if ((error == EAGAIN || error == EWOULDBLOCK) &&
+                (error = WaitForDescriptor(descriptor, true)) == 0) {
+                continue;
+            }
+            if (error == EPIPE) {
+                throw BrokenPipe();
+            }
+            throw CliFailure("Kann nicht auf die Standardausgabe schreiben: " + ReasonOf(error));
         }
         bytes += written;
         n -= static_cast<std::size_t>(written);

@@ -7,7 +7,8 @@
 namespace letterstat::cli {
 
 // The one buffered writer of standard output. A failed write throws CliFailure at once, also in
-// the middle of a long stream; what is still buffered then is dropped.
+// the middle of a long stream, and a reader that has gone away throws BrokenPipe; what is still
+// buffered then is dropped. A non-blocking descriptor is waited on.
 class OutputWriter {
 public:
     explicit OutputWriter(int descriptor);

@@ -12,6 +12,7 @@ namespace {
 constexpr unsigned char ContinuationLow = 0x80;
 constexpr unsigned char ContinuationHigh = 0xBF;
 constexpr std::uint64_t HighBits = 0x8080808080808080;
+constexpr char32_t ByteOrderMark = 0xFEFF;
 
 struct SequenceShape {
     std::size_t length = 0;                      // 0: the byte cannot start a sequence
@@ -89,8 +90,15 @@ void Utf8Decoder::Put(char32_t character, char*& dest) {
     }
 }
 
+void Utf8Decoder::PutUnlessOpeningMark(char32_t character, std::size_t start, char*& dest) {
+    if (start != 0 || character != ByteOrderMark) {
+        Put(character, dest);
+    }
+}
+
 // Completes the carried sequence with the first bytes of the piece and removes them from it.
 std::size_t Utf8Decoder::DecodeCarried(std::string_view& piece, char* dest) {
+    const std::size_t start = Offset - CarriedLength;
     const std::size_t needed = ShapeOf(Carried[0]).length;
     const std::size_t taken = std::min(needed - CarriedLength, piece.size());
     std::memcpy(Carried.data() + CarriedLength, piece.data(), taken);
@@ -107,7 +115,7 @@ std::size_t Utf8Decoder::DecodeCarried(std::string_view& piece, char* dest) {
     }
     CarriedLength = 0;
     char* out = dest;
-    Put(sequence.character, out);
+    PutUnlessOpeningMark(sequence.character, start, out);
     return static_cast<std::size_t>(out - dest);
 }
 
@@ -151,7 +159,7 @@ std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
             i = n;
             break;
         }
-        Put(sequence.character, out);
+        PutUnlessOpeningMark(sequence.character, Offset + i, out);
         i += sequence.length;
     }
     Offset += n;

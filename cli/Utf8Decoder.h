@@ -8,8 +8,9 @@
 namespace letterstat::cli {
 
 // Decodes UTF-8 that arrives in pieces into Windows-1252. A sequence cut between two pieces is
-// carried over to the next; a character that Windows-1252 lacks becomes one "?". Decoding stops
-// for good at the first invalid sequence.
+// carried over to the next; a character that Windows-1252 lacks becomes one "?". A byte-order
+// mark at the very start of the input is dropped (one elsewhere is a "?"). Decoding stops for good
+// at the first invalid sequence; its offset counts every byte of the input, the mark included.
 class Utf8Decoder {
 public:
     // Room that Decode needs for a piece of n bytes.
@@ -31,6 +32,7 @@ public:
 private:
     std::size_t DecodeCarried(std::string_view& piece, char* dest);
     void Put(char32_t character, char*& dest);
+    void PutUnlessOpeningMark(char32_t character, std::size_t start, char*& dest);
 
     std::optional<std::size_t> Invalid;
     std::size_t ReplacedCount = 0;

@@ -91,3 +91,43 @@ TEST(CliCommandLineTest, ReadsTheNamedFileInsteadOfStandardInput) {
 }
 
 } // namespace
+
+// An empty value shows as "", bytes that are not UTF-8 as \xHH, so that the message stays valid.
+TEST(CliCommandLineTest, MessagesQuoteEmptyValuesAndEscapeBytesThatAreNotUtf8) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{""}, "letterstat-cli: Unbekannter Befehl: \"\"\n"},
+        {{"cl\xE4n"}, "letterstat-cli: Unbekannter Befehl: cl\\xE4n\n"},
+        {{"Gr\xC3\xBC\xC3\x9F"}, "letterstat-cli: Unbekannter Befehl: Gr\xC3\xBC\xC3\x9F\n"},
+        {{"clean", "--encoding", ""}, "Unbekannte Kodierung: \"\" (erlaubt"},
+        {{"clean", "--encoding=\xFF\xFE"}, "Unbekannte Kodierung: \\xFF\\xFE (erlaubt"},
+        {{"freq", "--decimal-separator", ""}, "in Windows-1252 gibt: \"\"\n"},
+        {{"freq", "--decimal-separator", "\xE4"}, "in Windows-1252 gibt: \\xE4\n"},
+        {{"freq", "--j\xC3"}, "Unbekannte Option: --j\\xC3\n"},
+        {{"clean", "a.txt", ""}, "Zu viele Argumente: \"\" ("},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const auto run = RunCli(arguments, "ERDBEERE");
+        EXPECT_EQ(run.exitCode, 2) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
+TEST(CliCommandLineTest, FileNamesInMessagesAreQuotedAndEscaped) {
+    const std::string directory = cli_test::TemporaryDirectory();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "letterstat-cli: Kann \"\" nicht lesen: Datei oder Verzeichnis nicht gefunden\n"},
+        {directory + "/Gr\xFC\xDF"
+                     "e.txt",
+         "Kann \"" + directory + "/Gr\\xFC\\xDFe.txt\" nicht lesen: Datei oder"},
+        {directory + "/Gr\xC3\xBC\xC3\x9F"
+                     "e.txt",
+         "Kann \"" + directory +
+             "/Gr\xC3\xBC\xC3\x9F"
+             "e.txt\" nicht lesen: Datei oder"},
+    };
+    for (const auto& [file, message] : cases) {
+        const auto run = RunCli({"clean", file});
+        EXPECT_EQ(run.exitCode, 1) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}

@@ -30,10 +30,24 @@ TEST(CliEncodingTest, InputIsDecodedAndOutputEncodedInTheChosenEncoding) {
          "c",
          "utf-8", "a?b?c\n"},
         {"U+0080 has no Windows-1252 byte", "\xC2\x80", "utf-8", "?\n"},
-        {"a byte order mark is a character like any other",
+        {"a byte-order mark at the very start is dropped",
          "\xEF\xBB\xBF"
          "AB",
+         "utf-8", "AB\n"},
+        {"only the first of two marks is dropped",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "AB",
          "utf-8", "?AB\n"},
+        {"a mark after the start is a character outside Windows-1252",
+         "A\xEF\xBB\xBF"
+         "B",
+         "utf-8", "A?B\n"},
+        {"cp1252 keeps the bytes of a mark",
+         "\xEF\xBB\xBF"
+         "AB",
+         "cp1252",
+         "\xEF\xBB\xBF"
+         "AB\n"},
     };
     for (const auto& testCase : cases) {
         const auto run = RunCli({"blocks", "--encoding", testCase.encoding}, testCase.input);

@@ -1,6 +1,7 @@
 #include "CliProcess.h"
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -72,8 +74,9 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Feeds the input and drains both outputs at the same time, so that no side blocks the other.
-void Exchange(int& toChild, int& fromOut, int& fromErr, const std::string& input,
+void Exchange(int& toChild, int& fromOut, int& fromErr, const CliCall& call,
               CliResult& result) {
+    const std::string& input = call.input;
     std::size_t written = 0;
     if (input.empty()) {
         CloseIfOpen(toChild);
@@ -102,6 +105,9 @@ void Exchange(int& toChild, int& fromOut, int& fromErr, const std::string& input
                 const ssize_t n = ::read(descriptor, buffer.data(), buffer.size());
                 if (n > 0) {
                     target->append(buffer.data(), static_cast<std::size_t>(n));
+                    if (index == 1 && call.sink == OutputSink::ReaderLeaves) {
+                        CloseIfOpen(descriptor);
+                    }
                 } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
                     CloseIfOpen(descriptor);
                 }
@@ -139,15 +145,25 @@ CliResult RunCli(const CliCall& call) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (call.inputFile.empty()) {
+    if (call.source == InputSource::NonBlockingPipe) {
+        ::fcntl(input.read, F_SETFL, ::fcntl(input.read, F_GETFL) | O_NONBLOCK);
+    }
+    if (call.source == InputSource::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+    } else if (call.inputFile.empty()) {
         posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, call.inputFile.c_str(), O_RDONLY,
                                          0);
     }
+    if (call.sink == OutputSink::NonBlockingPipe) {
+        ::fcntl(output.write, F_SETFL, ::fcntl(output.write, F_GETFL) | O_NONBLOCK);
+    }
     if (call.sink == OutputSink::DeviceFull) {
         deviceFull = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
         posix_spawn_file_actions_adddup2(&actions, deviceFull, STDOUT_FILENO);
+    } else if (call.sink == OutputSink::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     } else {
         posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
     }
@@ -169,8 +185,11 @@ CliResult RunCli(const CliCall& call) {
     if (spawned != 0) {
         throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(spawned));
     }
-    if (call.sink == OutputSink::DeviceFull) {
+    if (call.sink == OutputSink::DeviceFull || call.sink == OutputSink::Closed) {
         CloseIfOpen(output.read);
+    }
+    if (call.source == InputSource::Closed) {
+        CloseIfOpen(input.write);
     }
     for (int descriptor : {input.write, output.read, errors.read}) {
         if (descriptor >= 0) {
@@ -179,7 +198,8 @@ CliResult RunCli(const CliCall& call) {
     }
 
     CliResult result;
-    Exchange(input.write, output.read, errors.read, call.input, result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(call.pauseMilliseconds));
+    Exchange(input.write, output.read, errors.read, call, result);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -7,8 +7,13 @@
 // Runs the built letterstat-cli as a child process and collects what it did.
 namespace cli_test {
 
-// Where the child's standard output goes.
-enum class OutputSink { Pipe, ClosedPipe, DeviceFull };
+// Where the child's standard output goes: a pipe read to the end, a pipe whose reader has gone
+// before the start or goes after the first bytes, /dev/full, a non-blocking pipe, or nowhere (the
+// descriptor is closed).
+enum class OutputSink { Pipe, ClosedPipe, ReaderLeaves, DeviceFull, NonBlockingPipe, Closed };
+
+// Where the child's standard input comes from, when no inputFile is set.
+enum class InputSource { Pipe, NonBlockingPipe, Closed };
 
 struct CliCall {
     std::vector<std::string> arguments;
@@ -17,6 +22,10 @@ struct CliCall {
     // LC_ALL, LC_NUMERIC and LANG are removed from the inherited environment; these are added.
     std::vector<std::pair<std::string, std::string>> environment = {{"LC_ALL", "de_DE.UTF-8"}};
     OutputSink sink = OutputSink::Pipe;
+    InputSource source = InputSource::Pipe;
+    // How long the harness waits after the start before it writes the input and reads the
+    // output: so that a non-blocking input is empty and a non-blocking output full at first.
+    int pauseMilliseconds = 0;
 };
 
 struct CliResult {

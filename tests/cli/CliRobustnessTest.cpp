@@ -4,9 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using cli_test::CliCall;
 using cli_test::CliResult;
+using cli_test::InputSource;
 using cli_test::OutputSink;
 using cli_test::RunCli;
 
@@ -112,9 +116,14 @@ TEST(CliRobustnessTest, AnUnreadableFileIsNamedWithTheReason) {
     }
 }
 
+// A full device or a standard output that is not open ends the run with 1 and the reason.
 TEST(CliRobustnessTest, AFailedWriteToStandardOutputExitsWithOne) {
     const std::string text(1'000'000, 'E');
-    for (const OutputSink sink : {OutputSink::ClosedPipe, OutputSink::DeviceFull}) {
+    const std::vector<std::pair<OutputSink, std::string>> sinks = {
+        {OutputSink::DeviceFull, "Kein Platz mehr auf dem Gerät"},
+        {OutputSink::Closed, "Nicht geöffnet"},
+    };
+    for (const auto& [sink, reason] : sinks) {
         for (const std::vector<std::string>& arguments :
              std::vector<std::vector<std::string>>{{"blocks"}, {"freq", "--json"}, {"--help"}}) {
             CliCall call;
@@ -124,7 +133,90 @@ TEST(CliRobustnessTest, AFailedWriteToStandardOutputExitsWithOne) {
             const auto run = RunCli(call);
             EXPECT_EQ(run.termSignal, 0) << arguments.front();
             EXPECT_EQ(run.exitCode, 1) << arguments.front();
-            EXPECT_NE(run.err.find("Standardausgabe"), std::string::npos) << run.err;
+            EXPECT_EQ(run.err,
+                      "letterstat-cli: Kann nicht auf die Standardausgabe schreiben: " + reason +
+                          (sink == OutputSink::Closed ? " (oder nicht für diesen Zugriff geöffnet)"
+                                                      : "") +
+                          "\n");
+        }
+    }
+}
+
+// As `letterstat-cli clean big.txt | head`: no message, the status of a tool ended by SIGPIPE.
+TEST(CliRobustnessTest, AReaderThatGoesAwayEndsTheRunQuietlyWith141) {
+    const std::string text(4'000'000, 'E');
+    const std::vector<std::pair<OutputSink, std::vector<std::string>>> calls = {
+        {OutputSink::ClosedPipe, {"blocks"}},
+        {OutputSink::ClosedPipe, {"freq", "--json"}},
+        {OutputSink::ClosedPipe, {"--help"}},
+        {OutputSink::ReaderLeaves, {"clean"}},
+        {OutputSink::ReaderLeaves, {"blocks", "--json"}},
+    };
+    for (const auto& [sink, arguments] : calls) {
+        CliCall call;
+        call.arguments = arguments;
+        call.input = text;
+        call.sink = sink;
+        const auto run = RunCli(call);
+        EXPECT_EQ(run.termSignal, 0) << arguments.front();
+        EXPECT_EQ(run.exitCode, 141) << arguments.front() << run.err;
+        EXPECT_EQ(run.err, "") << arguments.front();
+    }
+}
+
+TEST(CliRobustnessTest, AnInputThatCannotBeReadGivesAGermanReason) {
+    const std::string socketPath = cli_test::TemporaryDirectory() + "/socket";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    for (const auto& command : Commands) {
+        CliCall closed;
+        closed.arguments = {command};
+        closed.source = InputSource::Closed;
+        const auto closedRun = RunCli(closed);
+        EXPECT_EQ(closedRun.exitCode, 1) << command;
+        EXPECT_EQ(closedRun.err, "letterstat-cli: Kann die Standardeingabe nicht lesen: Nicht "
+                                 "geöffnet (oder nicht für diesen Zugriff geöffnet)\n");
+
+        const auto socketRun = RunCli({command, socketPath});
+        EXPECT_EQ(socketRun.exitCode, 1) << command;
+        EXPECT_EQ(socketRun.err, "letterstat-cli: Kann \"" + socketPath +
+                                     "\" nicht lesen: Gerät oder Adresse nicht vorhanden (etwa "
+                                     "ein Socket)\n");
+    }
+    ::close(listener);
+}
+
+// The harness writes the input and reads the output only after a pause, so that the input is
+// empty and the output full when the tool first tries them.
+TEST(CliRobustnessTest, NonBlockingStandardInputAndOutputAreWaitedOn) {
+    const std::string large(1'000'000, 'e');
+    const std::vector<std::pair<InputSource, OutputSink>> ends = {
+        {InputSource::NonBlockingPipe, OutputSink::Pipe},
+        {InputSource::Pipe, OutputSink::NonBlockingPipe},
+        {InputSource::NonBlockingPipe, OutputSink::NonBlockingPipe},
+    };
+    for (const auto& [source, sink] : ends) {
+        for (const std::string& input : {std::string("Erdbeere"), large}) {
+            CliCall call;
+            call.arguments = {"clean"};
+            call.input = input;
+            call.source = source;
+            call.sink = sink;
+            call.pauseMilliseconds = 300;
+            const auto run = RunCli(call);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            std::string expected(input.size(), 'E');
+            if (input.size() < large.size()) {
+                expected = "ERDBEERE";
+            }
+            EXPECT_EQ(run.out, expected + "\n");
         }
     }
 }

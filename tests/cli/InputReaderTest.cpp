@@ -85,5 +85,39 @@ TEST(InputReaderTest, AFileThatCannotBeOpenedIsNamed) {
     }
 }
 
+TEST(InputReaderTest, DropsAByteOrderMarkAtTheStartOfEachUtf8File) {
+    const std::string first = cli_test::TemporaryFile("first.txt", "\xEF\xBB\xBF"
+                                                                   "AB");
+    const std::string second = cli_test::TemporaryFile("second.txt", "\xEF\xBB\xBF"
+                                                                     "C\xEF\xBB\xBF");
+    Recorder utf8;
+    InputReader({first, second}, Encoding::Utf8).Read(utf8);
+    EXPECT_EQ(utf8.Text, "ABC?");
+    Recorder cp1252;
+    InputReader({first, second}, Encoding::Cp1252).Read(cp1252);
+    EXPECT_EQ(cp1252.Text, "\xEF\xBB\xBF"
+                           "AB\xEF\xBB\xBF"
+                           "C\xEF\xBB\xBF");
+}
+
+// The offset counts the bytes of a dropped mark; a name that is not UTF-8 is shown escaped.
+TEST(InputReaderTest, TheInvalidUtf8MessageCountsTheMarkAndEscapesTheName) {
+    const std::string good = cli_test::TemporaryFile("good.txt", "AB");
+    const std::string bad = cli_test::TemporaryFile("b\xE4"
+                                                    "d.txt",
+                                                    "\xEF\xBB\xBF"
+                                                    "A\xFF");
+    Recorder recorder;
+    try {
+        InputReader({good, bad}, Encoding::Utf8).Read(recorder);
+        FAIL() << "no failure";
+    } catch (const CliFailure& failure) {
+        const std::string message = failure.what();
+        EXPECT_NE(message.find("b\\xE4d.txt\" ist kein gültiges UTF-8"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("Byte-Offset 4 "), std::string::npos) << message;
+    }
+}
+
 } // namespace
 } // namespace letterstat::cli

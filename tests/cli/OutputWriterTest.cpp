@@ -1,4 +1,5 @@
 #include "OutputWriter.h"
+#include "BrokenPipe.h"
 #include "CliFailure.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,14 @@ TEST(OutputWriterTest, AFailedWriteThrowsAtOnceWithTheReason) {
     ::close(full);
 }
 
-TEST(OutputWriterTest, AReaderThatHasGoneAwayIsAFailedWrite) {
+TEST(OutputWriterTest, AReaderThatHasGoneAwayIsABrokenPipe) {
     std::signal(SIGPIPE, SIG_IGN);
     std::array<int, 2> ends{};
     ASSERT_EQ(::pipe2(ends.data(), O_CLOEXEC), 0);
     ::close(ends[0]);
     OutputWriter output(ends[1]);
     output.Write("ERDBEERE");
-    EXPECT_THROW(output.Flush(), CliFailure);
+    EXPECT_THROW(output.Flush(), BrokenPipe);
     ::close(ends[1]);
 }
 

@@ -97,5 +97,32 @@ TEST(Utf8DecoderTest, DecodesIntoWindows1252AndStopsAtTheFirstInvalidSequence) {
     EXPECT_EQ(invalid.invalidOffset, 4u);
 }
 
+// Only a mark that opens the input is dropped; the offset of an invalid byte counts it.
+TEST(Utf8DecoderTest, DropsAByteOrderMarkAtTheVeryStartOnly) {
+    struct MarkCase {
+        std::string input;
+        Decoded decoded;
+    };
+    const std::vector<MarkCase> cases = {
+        {"\xEF\xBB\xBF", {"", std::nullopt, 0}},
+        {"\xEF\xBB\xBF"
+         "AB",
+         {"AB", std::nullopt, 0}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", {"?", std::nullopt, 1}},
+        {"A\xEF\xBB\xBF", {"A?", std::nullopt, 1}},
+        {"\xEF\xBB\xBF"
+         "A\xFF",
+         {"A", 4, 0}},
+        {"\xEF\xBB", {"", 0, 0}},
+    };
+    for (const MarkCase& c : cases) {
+        const std::string_view view(c.input);
+        for (std::size_t cut = 0; cut <= view.size(); ++cut) {
+            EXPECT_EQ(DecodeInPieces({view.substr(0, cut), view.substr(cut)}), c.decoded)
+                << ::testing::PrintToString(c.input) << " cut at " << cut;
+        }
+    }
+}
+
 } // namespace
 } // namespace letterstat::cli
