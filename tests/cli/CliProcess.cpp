@@ -1,8 +1,8 @@
 #include "CliProcess.h"
 
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -74,8 +74,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Feeds the input and drains both outputs at the same time, so that no side blocks the other.
-void Exchange(int& toChild, int& fromOut, int& fromErr, const CliCall& call,
-              CliResult& result) {
+void Exchange(int& toChild, int& fromOut, int& fromErr, const CliCall& call, CliResult& result) {
     const std::string& input = call.input;
     std::size_t written = 0;
     if (input.empty()) {
