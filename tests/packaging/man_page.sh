@@ -8,7 +8,7 @@ page=$2
 source "$(dirname "$0")/HelpWords.sh"
 
 warnings=$(MANWIDTH=1000 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-text=$(MANWIDTH=1000 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+text=$(MANWIDTH=1000 man -E UTF-8 -l "$page" 2>/dev/null | sed 's/.\x08//g')
 failed=0
 if [ -n "$warnings" ]; then
     printf 'man warns about %s:\n%s\n' "$page" "$warnings" >&2
