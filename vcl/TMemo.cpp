@@ -178,7 +178,9 @@ void TMemo::InsertFiles(const QTextCursor& at, const QMimeData& source) {
             const QString message = QStringLiteral("Die Datei „%1“ kann nicht eingefügt werden: %2")
                                         .arg(QDir::toNativeSeparators(fileName), file.error);
             QTimer::singleShot(0, this, [message] {
-                Application->ShowException(std::runtime_error(message.toStdString()));
+                if (Application) {
+                    Application->ShowException(std::runtime_error(message.toStdString()));
+                }
             });
             return;
         }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metadata pass their validators, belong together, and the
-# metadata's latest release and the package's changelog carry the project's version.
-# Usage: metadata.sh DESKTOP_ENTRY METAINFO CHANGELOG VERSION
+# metadata's latest release and the package's changelog carry the project's version, as do the
+# headers of the man pages.
+# Usage: metadata.sh DESKTOP_ENTRY METAINFO CHANGELOG VERSION MAN_PAGE...
 set -uo pipefail
 desktop=$1
 metainfo=$2
 changelog=$3
 version=$4
+shift 4
 failed=0
 fail() {
     echo "$*" >&2
@@ -27,4 +29,7 @@ latest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 [ "$latest" = "$version" ] || fail "latest release in the metadata is $latest, not $version"
 top=$(head -n 1 "$changelog" | sed -n 's/^letterstat (\([^)]*\)).*/\1/p')
 [ "$top" = "$version" ] || fail "latest changelog entry is $top, not $version"
+for page in "$@"; do
+    grep -q "^\.TH .* \"letterstat $version\"" "$page" || fail "$page is not headed letterstat $version"
+done
 exit $failed
