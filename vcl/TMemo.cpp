@@ -141,10 +141,6 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     InsertText(textCursor(), source->text());
 }
 
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
-    return HoldsLocalFiles(*source) || QPlainTextEdit::canInsertFromMimeData(source);
-}
-
 // Qt's own drop wraps the insertion in an edit block, which reports a change even when nothing
 // goes in.
 void TMemo::dropEvent(QDropEvent* event) {

@@ -38,7 +38,6 @@ protected:
     // Dropped text files go in with their text, as a paste does; a file that cannot be read is
     // named in a message box and nothing is inserted.
     void insertFromMimeData(const QMimeData* source) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
     // Files go in at the drop point; a drop that inserts nothing leaves the text untouched.
     void dropEvent(QDropEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
