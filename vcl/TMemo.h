@@ -35,7 +35,11 @@ protected:
     // Enter starts a line of its own, and Backspace and Delete step over a soft break.
     void keyPressEvent(QKeyEvent* event) override;
     // Pasted and dropped text goes in as the text of SetText does; copied text has no soft breaks.
+    // Dropped text files go in with their text, as a paste does; a file that cannot be read is
+    // named in a message box and nothing is inserted.
     void insertFromMimeData(const QMimeData* source) override;
+    // Files go in at the drop point; a drop that inserts nothing leaves the text untouched.
+    void dropEvent(QDropEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -43,6 +47,8 @@ private:
     // How many characters Qt puts on a line of the field, taken from a trial layout.
     int LineChars() const;
     QTextDocument* NewDocument(std::string_view text) const;
+    void InsertText(QTextCursor cursor, const QString& text);
+    void InsertFiles(const QTextCursor& at, const QMimeData& source);
     void InsertNewLine();
     bool DeleteOverSoftBreak(bool backwards);
 
