@@ -2,6 +2,7 @@
 
 #include "AnsiString.h"
 #include "DisplayCheck.h"
+#include "LabelAccessible.h"
 #include "TForm.h"
 
 #include <QLibraryInfo>
@@ -28,6 +29,7 @@ QString MessageOf(const std::exception& error) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(DisplayCheck::Begin(argc, argv), argv) {
     DisplayCheck::End();
+    QAccessible::installFactory(&LabelAccessible::Factory);
     Application = this;
 }
 

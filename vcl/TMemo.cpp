@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "AltTyping.h"
 #include "AnsiString.h"
 #include "MemoDocument.h"
 
@@ -100,6 +101,10 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (IsAltTyping(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (IsNewLine(*event)) {
             InsertNewLine();

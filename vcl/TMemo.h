@@ -32,7 +32,8 @@ signals:
     void OnChange(TObject* Sender);
 
 protected:
-    // Enter starts a line of its own, and Backspace and Delete step over a soft break.
+    // Enter starts a line of its own, Backspace and Delete step over a soft break, and Alt with a
+    // letter types nothing.
     void keyPressEvent(QKeyEvent* event) override;
     // Pasted and dropped text goes in as the text of SetText does; copied text has no soft breaks.
     void insertFromMimeData(const QMimeData* source) override;
