@@ -67,6 +67,16 @@ void TApplication::MessageBox(std::string_view text, std::string_view caption) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    ReactivateMainForm();
+}
+
+// Not every window manager gives the focus back to the window a closed box belongs to; without
+// it the keys, access keys included, would go nowhere.
+void TApplication::ReactivateMainForm() {
+    TForm* mainForm = MainForm();
+    if (mainForm && mainForm->isVisible()) {
+        mainForm->activateWindow();
+    }
 }
 
 void TApplication::ShowException(const std::exception& error) {
@@ -75,6 +85,7 @@ void TApplication::ShowException(const std::exception& error) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    ReactivateMainForm();
 }
 
 // Every event passes here, so an error that escapes a handler ends at this outermost dispatch;

@@ -116,8 +116,15 @@ def run(program, output):
         window = wait_for(lambda: Window(application) if len(list(descendants(application))) > 150 else None,
                           "Die Bedienelemente erscheinen nicht")
         steps(window, output)
+        frame = next(node for node in descendants(application)
+                     if node.name.startswith("Statisische Häufigkeitsverteilung"))
+        wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE),
+                 "Das Hauptfenster wird nach der Meldung nicht wieder aktiv")
         xdotool("key", "--clearmodifiers", "alt+c")
-        status = process.wait(timeout=TIMEOUT)
+        try:
+            status = process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("Alt+C: das Programm endet nicht") from None
     finally:
         if process.poll() is None:
             process.kill()

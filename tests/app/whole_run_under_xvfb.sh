@@ -24,6 +24,12 @@ trap cleanup EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 helpers+=($!)
+# The program looks for the AT-SPI bus once, at its start.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 openbox >/dev/null 2>&1 &
 helpers+=($!)
 # openbox announces itself on the root window once it manages windows.
