@@ -165,4 +165,23 @@ QString Text(const QTextDocument& document, int from, int to) {
     return text;
 }
 
+int TextOffset(const QTextDocument& document, int position) {
+    int softBreaks = 0;
+    for (QTextBlock block = document.begin().next();
+         block.isValid() && block.position() <= position; block = block.next()) {
+        softBreaks += StartsSoft(block) ? 1 : 0;
+    }
+    return position - softBreaks;
+}
+
+int Position(const QTextDocument& document, int textOffset) {
+    int softBreaks = 0;
+    for (QTextBlock block = document.begin().next();
+         block.isValid() && block.position() - softBreaks <= textOffset; block = block.next()) {
+        // The separator before a soft piece is no character of the text.
+        softBreaks += StartsSoft(block) ? 1 : 0;
+    }
+    return qMin(textOffset + softBreaks, document.characterCount() - 1);
+}
+
 } // namespace MemoDocument

@@ -3,6 +3,7 @@
 #include "AnsiString.h"
 #include "DisplayCheck.h"
 #include "LabelAccessible.h"
+#include "MemoAccessible.h"
 #include "TForm.h"
 
 #include <QLibraryInfo>
@@ -30,6 +31,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(DisplayCheck::Begin(argc, argv), argv) {
     DisplayCheck::End();
     QAccessible::installFactory(&LabelAccessible::Factory);
+    QAccessible::installFactory(&MemoAccessible::Factory);
     Application = this;
 }
 

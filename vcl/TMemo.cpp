@@ -123,10 +123,14 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    ReplaceSelection(source->text());
+}
+
+void TMemo::ReplaceSelection(QStringView text) {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    MemoDocument::Insert(cursor, source->text(), LineChars());
+    MemoDocument::Insert(cursor, text, LineChars());
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -27,6 +27,9 @@ public:
 
     void SetScrollBars(TScrollStyle style);
 
+    // Replaces the selection with text as a paste does, in one step for undo.
+    void ReplaceSelection(QStringView text);
+
 signals:
     // Raised by every change of the text the user makes, and by SetText; never by Clear.
     void OnChange(TObject* Sender);

@@ -12,7 +12,11 @@
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -134,16 +138,59 @@ private slots:
         QCOMPARE(Accessible(widget)->text(QAccessible::Name), name);
     }
 
-    // A long cleaned text is held in pieces; the screen reader still reads it as one line.
-    void longLineReadsWhole() {
-        const std::string line(5000, 'E');
-        form_->Memo1->SetText(line);
-        QAccessibleTextInterface* text = Accessible(form_->Memo1)->textInterface();
-        QVERIFY(text != nullptr);
-        QEXPECT_FAIL("", "Qt's interface of the memo counts each soft break as a line break",
-                     Abort);
-        QCOMPARE(text->characterCount(), 5000);
-        QCOMPARE(text->text(0, text->characterCount()), QString(5000, u'E'));
+    // A long line is held in pieces; the screen reader reads, selects and edits it as one line,
+    // at offsets without the soft breaks between the pieces.
+    void longLineReadsAsOneLine_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("atFirstSoftBreak"); // from and to count from the first soft break
+        QTest::newRow("within the first piece") << 10 << 20 << false;
+        QTest::newRow("across a soft break") << -20 << 20 << true;
+        QTest::newRow("ending at a soft break") << -20 << 0 << true;
+        QTest::newRow("starting at a soft break") << 0 << 20 << true;
+        QTest::newRow("from the first to the last line") << 3 << 5010 << false;
+        QTest::newRow("the end of the long line") << 5000 << 5012 << false;
+    }
+    void longLineReadsAsOneLine() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, atFirstSoftBreak);
+        QString line;
+        for (int i = 0; i < 5000; ++i) {
+            line += QChar(u'A' + i % 26);
+        }
+        const QString text = QStringLiteral("Anfang\n") + line + QStringLiteral("\nEnde");
+        form_->Memo1->SetText(QStringToAnsi(QString(text).replace(u'\n', QStringLiteral("\r\n"))));
+        QVERIFY(form_->Memo1->document()->blockCount() > 3);
+        if (atFirstSoftBreak) {
+            // Block 0 is "Anfang", block 1 the first piece, block 2 the second.
+            const int softBreak = form_->Memo1->document()->findBlockByNumber(2).position() - 1;
+            from += softBreak;
+            to += softBreak;
+        }
+        QAccessibleInterface* accessible = Accessible(form_->Memo1);
+        QAccessibleTextInterface* reader = accessible->textInterface();
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->characterCount(), text.size());
+        QCOMPARE(reader->text(0, reader->characterCount()), text);
+        QCOMPARE(reader->text(from, to), text.mid(from, to - from));
+
+        reader->setSelection(0, from, to);
+        int start = -1;
+        int end = -1;
+        reader->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(from, to));
+        QCOMPARE(reader->cursorPosition(), to);
+        QTest::keyClick(form_->Memo1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text.mid(from, to - from));
+
+        QAccessibleEditableTextInterface* editor = accessible->editableTextInterface();
+        QVERIFY(editor != nullptr);
+        editor->insertText(to, QStringLiteral("xyz"));
+        QString edited = text;
+        edited.insert(to, QStringLiteral("xyz"));
+        QCOMPARE(AnsiToQString(form_->Memo1->Text()),
+                 edited.replace(u'\n', QStringLiteral("\r\n")));
     }
 
     // Label28 lies under Panel1 and the share labels are hidden at start: no screen reader may
