@@ -49,6 +49,7 @@ public:
 
 private:
     void Adopt(TForm* form);
+    void ReactivateMainForm();
 
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "AltTyping.h"
 #include "AnsiString.h"
 #include "MemoDocument.h"
 #include "TApplication.h"
@@ -116,6 +117,10 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (IsAltTyping(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (IsNewLine(*event)) {
             InsertNewLine();
@@ -154,7 +159,11 @@ void TMemo::dropEvent(QDropEvent* event) {
     InsertFiles(cursorForPosition(event->position().toPoint()), *event->mimeData());
 }
 
-void TMemo::InsertText(QTextCursor cursor, const QString& text) {
+void TMemo::ReplaceSelection(QStringView text) {
+    InsertText(textCursor(), text);
+}
+
+void TMemo::InsertText(QTextCursor cursor, QStringView text) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     MemoDocument::Insert(cursor, text, LineChars());
