@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace letterstat::cli {
@@ -42,11 +43,24 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     return decoded;
 }
 
+// ASCII is copied eight bytes at a time.
 std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
     const auto& forms = Utf8OfEveryByte();
     char* const start = dest;
-    for (const char c : piece) {
-        const ByteForm& form = forms[static_cast<unsigned char>(c)];
+    std::size_t i = 0;
+    while (i < piece.size()) {
+        std::uint64_t word;
+        if (i + sizeof word <= piece.size()) {
+            std::memcpy(&word, piece.data() + i, sizeof word);
+            if ((word & HighBits) == 0) {
+                std::memcpy(dest, &word, sizeof word);
+                dest += sizeof word;
+                i += sizeof word;
+                continue;
+            }
+        }
+        const ByteForm& form = forms[static_cast<unsigned char>(piece[i++])];
         std::memcpy(dest, form.data(), form.size());
         dest += form[LengthByte];
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -61,6 +62,22 @@ const std::array<ByteForm, 256>& JsonOfEveryByte() {
     return table;
 }
 
+constexpr std::uint64_t EveryByte = 0x0101010101010101;
+constexpr std::uint64_t HighBits = EveryByte * 0x80;
+
+// Whether some byte of the word equals the byte value.
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (EveryByte * value);
+    return (x - EveryByte) & ~x & HighBits;
+}
+
+// Whether all eight bytes stand for themselves in a JSON string: ASCII from the blank on, but
+// neither quote nor backslash.
+constexpr bool AllPlain(std::uint64_t word) {
+    const std::uint64_t belowBlank = (word - EveryByte * 0x20) & ~word & HighBits;
+    return ((word & HighBits) | belowBlank | HasByte(word, '"') | HasByte(word, '\\')) == 0;
+}
+
 } // namespace
 
 TextJsonWriter::TextJsonWriter(OutputWriter& output) : Output(output) {}
@@ -76,8 +93,19 @@ void TextJsonWriter::Add(std::string_view piece) {
         piece.remove_prefix(chunk.size());
         char* const start = Output.Reserve(chunk.size() * LongestForm + sizeof(ByteForm));
         char* dest = start;
-        for (const char c : chunk) {
-            const ByteForm& form = forms[static_cast<unsigned char>(c)];
+        std::size_t i = 0;
+        while (i < chunk.size()) {
+            std::uint64_t word;
+            if (i + sizeof word <= chunk.size()) {
+                std::memcpy(&word, chunk.data() + i, sizeof word);
+                if (AllPlain(word)) {
+                    std::memcpy(dest, &word, sizeof word);
+                    dest += sizeof word;
+                    i += sizeof word;
+                    continue;
+                }
+            }
+            const ByteForm& form = forms[static_cast<unsigned char>(chunk[i++])];
             std::memcpy(dest, form.data(), form.size());
             dest += form[LengthByte];
         }

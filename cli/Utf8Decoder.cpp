@@ -112,6 +112,16 @@ std::size_t Utf8Decoder::DecodeCarried(std::string_view& piece, char* dest) {
 }
 
 std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
+    return Run<true>(piece, dest);
+}
+
+void Utf8Decoder::Check(std::string_view piece) {
+    std::array<char, 8> carried;
+    Run<false>(piece, carried.data());
+}
+
+// ASCII is copied 32 or 8 bytes at a time; everything else one sequence at a time.
+template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
     if (Invalid) {
         return 0;
     }
@@ -126,18 +136,35 @@ std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
+        if (i + 4 * sizeof(std::uint64_t) <= n) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & HighBits) == 0) {
+                if constexpr (Writes) {
+                    std::memcpy(out, words, sizeof words);
+                    out += sizeof words;
+                }
+                i += sizeof words;
+                continue;
+            }
+        }
         if (i + sizeof(std::uint64_t) <= n) {
             std::uint64_t word;
             std::memcpy(&word, bytes + i, sizeof word);
             if ((word & HighBits) == 0) {
-                std::memcpy(out, &word, sizeof word);
-                out += sizeof word;
+                if constexpr (Writes) {
+                    std::memcpy(out, &word, sizeof word);
+                    out += sizeof word;
+                }
                 i += sizeof word;
                 continue;
             }
         }
         if (bytes[i] < 0x80) {
-            *out++ = static_cast<char>(bytes[i++]);
+            if constexpr (Writes) {
+                *out++ = static_cast<char>(bytes[i]);
+            }
+            ++i;
             continue;
         }
         const Sequence sequence = ReadSequence(bytes + i, n - i);
@@ -148,10 +175,11 @@ std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
         if (sequence.status == SequenceStatus::Short) {
             CarriedLength = n - i;
             std::memcpy(Carried.data(), bytes + i, CarriedLength);
-            i = n;
             break;
         }
-        Put(sequence.character, out);
+        if constexpr (Writes) {
+            Put(sequence.character, out);
+        }
         i += sequence.length;
     }
     Offset += n;
