@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -64,6 +65,7 @@ const std::array<ByteForm, 256>& JsonOfEveryByte() {
 
 constexpr std::uint64_t EveryByte = 0x0101010101010101;
 constexpr std::uint64_t HighBits = EveryByte * 0x80;
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
 
 // Whether some byte of the word equals the byte value.
 constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char value) {
@@ -71,11 +73,12 @@ constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char value) {
     return (x - EveryByte) & ~x & HighBits;
 }
 
-// Whether all eight bytes stand for themselves in a JSON string: ASCII from the blank on, but
-// neither quote nor backslash.
-constexpr bool AllPlain(std::uint64_t word) {
+// The high bit of every byte that does not stand for itself in a JSON string: below the blank, a
+// quote, a backslash or beyond ASCII. Borrows only mark bytes above a marked one, so the lowest
+// mark is exact.
+constexpr std::uint64_t NotPlain(std::uint64_t word) {
     const std::uint64_t belowBlank = (word - EveryByte * 0x20) & ~word & HighBits;
-    return ((word & HighBits) | belowBlank | HasByte(word, '"') | HasByte(word, '\\')) == 0;
+    return (word & HighBits) | belowBlank | HasByte(word, '"') | HasByte(word, '\\');
 }
 
 } // namespace
@@ -97,11 +100,15 @@ void TextJsonWriter::Add(std::string_view piece) {
         while (i < chunk.size()) {
             std::uint64_t word;
             if (i + sizeof word <= chunk.size()) {
+                // The plain bytes before the first other one; the rest is overwritten next.
                 std::memcpy(&word, chunk.data() + i, sizeof word);
-                if (AllPlain(word)) {
-                    std::memcpy(dest, &word, sizeof word);
-                    dest += sizeof word;
-                    i += sizeof word;
+                const std::uint64_t marks = NotPlain(word);
+                const std::size_t plain =
+                    marks == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
+                std::memcpy(dest, &word, sizeof word);
+                dest += plain;
+                i += plain;
+                if (plain == sizeof word) {
                     continue;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "Windows1252.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr unsigned char ContinuationLow = 0x80;
 constexpr unsigned char ContinuationHigh = 0xBF;
 constexpr std::uint64_t HighBits = 0x8080808080808080;
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
 
 struct SequenceShape {
     std::size_t length = 0;                      // 0: the byte cannot start a sequence
@@ -151,20 +153,32 @@ template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char
         if (i + sizeof(std::uint64_t) <= n) {
             std::uint64_t word;
             std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & HighBits) == 0) {
-                if constexpr (Writes) {
-                    std::memcpy(out, &word, sizeof word);
-                    out += sizeof word;
-                }
-                i += sizeof word;
+            // The ASCII bytes before the first other one; the rest of the stored word is
+            // overwritten next.
+            const std::uint64_t high = word & HighBits;
+            const std::size_t ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            if constexpr (Writes) {
+                std::memcpy(out, &word, sizeof word);
+                out += ascii;
+            }
+            i += ascii;
+            if (ascii == sizeof word) {
                 continue;
             }
-        }
-        if (bytes[i] < 0x80) {
+        } else if (bytes[i] < 0x80) {
             if constexpr (Writes) {
                 *out++ = static_cast<char>(bytes[i]);
             }
             ++i;
+            continue;
+        }
+        // The two-byte forms, umlauts and ß among them, are the common ones.
+        if (bytes[i] >= 0xC2 && bytes[i] <= 0xDF && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
+            if constexpr (Writes) {
+                Put(static_cast<char32_t>((bytes[i] & 0x1F) << 6 | (bytes[i + 1] & 0x3F)), out);
+            }
+            i += 2;
             continue;
         }
         const Sequence sequence = ReadSequence(bytes + i, n - i);

@@ -13,7 +13,7 @@ namespace letterstat::cli {
 class Utf8Decoder {
 public:
     // Room that Decode needs for a piece of n bytes.
-    static constexpr std::size_t Capacity(std::size_t n) { return n + 8; }
+    static constexpr std::size_t Capacity(std::size_t n) { return n + 16; }
 
     // Decodes the piece into dest (room for Capacity(piece.size())); returns the bytes written,
     // which stop before an invalid sequence.
