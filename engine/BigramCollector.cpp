@@ -85,13 +85,22 @@ std::uint32_t BigramCollector::NewSymbol(unsigned char byte) {
         }
         table = std::move(grown);
     };
-    const std::uint32_t shift = Symbols > (1u << StrideShift) ? StrideShift + 1 : StrideShift;
-    regrow(Totals, 2, shift);
-    regrow(Seen, 1, shift);
-    if (!WideTotals.empty()) {
-        regrow(WideTotals, 1, shift);
+    if (Symbols > (1u << StrideShift)) {
+        const std::uint32_t shift = StrideShift + 1;
+        regrow(Totals, 2, shift);
+        regrow(Seen, 1, shift);
+        if (!WideTotals.empty()) {
+            regrow(WideTotals, 1, shift);
+        }
+        StrideShift = shift;
+    } else {
+        const std::size_t cells = std::size_t{Symbols} << StrideShift;
+        Totals.resize(2 * cells, 0);
+        Seen.resize(cells, 0);
+        if (!WideTotals.empty()) {
+            WideTotals.resize(cells, 0);
+        }
     }
-    StrideShift = shift;
     return symbol;
 }
 
