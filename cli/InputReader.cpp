@@ -79,7 +79,7 @@ InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
 }
 
 void InputReader::Read(TextConsumer& consumer) {
-    if (InputEncoding == Encoding::Utf8) {
+    if (InputEncoding == Encoding::Utf8 && consumer.WritesWhileReading()) {
         for (const std::string& file : Files) {
             Validate(file);
         }

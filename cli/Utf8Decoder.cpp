@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace letterstat::cli {
 
 namespace {
@@ -80,6 +84,21 @@ Sequence ReadSequence(const unsigned char* bytes, std::size_t available) {
     return {SequenceStatus::Complete, character, shape.length};
 }
 
+constexpr std::size_t BlockBytes = 32;
+
+// Whether the 32 bytes are all ASCII.
+inline bool AllAscii(const unsigned char* bytes) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16));
+    return _mm_movemask_epi8(_mm_or_si128(low, high)) == 0;
+#else
+    std::uint64_t words[4];
+    std::memcpy(words, bytes, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & HighBits) == 0;
+#endif
+}
+
 } // namespace
 
 void Utf8Decoder::Put(char32_t character, char*& dest) {
@@ -138,17 +157,13 @@ template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
-        if (i + 4 * sizeof(std::uint64_t) <= n) {
-            std::uint64_t words[4];
-            std::memcpy(words, bytes + i, sizeof words);
-            if (((words[0] | words[1] | words[2] | words[3]) & HighBits) == 0) {
-                if constexpr (Writes) {
-                    std::memcpy(out, words, sizeof words);
-                    out += sizeof words;
-                }
-                i += sizeof words;
-                continue;
+        if (i + BlockBytes <= n && AllAscii(bytes + i)) {
+            if constexpr (Writes) {
+                std::memcpy(out, bytes + i, BlockBytes);
+                out += BlockBytes;
             }
+            i += BlockBytes;
+            continue;
         }
         if (i + sizeof(std::uint64_t) <= n) {
             std::uint64_t word;
