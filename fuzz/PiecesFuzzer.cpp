@@ -1,7 +1,7 @@
 // The streamed parts on a text cut at places the fuzzer chooses: the cleaning, the blocks, the
-// letter counts, the bigram collector, the UTF-8 decoder and the JSON text writer give for the
-// pieces what the whole-text operations (or the decoder and writer in one piece) give for the
-// whole; the other targets check the whole-text operations against the reference loops.
+// letter counts, the bigram collector, the UTF-8 decoder (and its check) and the JSON text writer
+// give for the pieces what the whole-text operations (or the decoder and writer in one piece) give
+// for the whole; the other targets check the whole-text operations against the reference loops.
 #include "BigramCollector.h"
 #include "BigramRanking.h"
 #include "FiveBlockStream.h"
@@ -115,6 +115,16 @@ Decoded DecodeInPieces(const Pieces& pieces) {
     return decoded;
 }
 
+// The first pass over a file only checks the pieces; it must find the same invalid offset.
+std::optional<std::size_t> CheckInPieces(const Pieces& pieces) {
+    cli::Utf8Decoder decoder;
+    for (const std::string_view piece : pieces) {
+        decoder.Check(piece);
+    }
+    decoder.Finish();
+    return decoder.InvalidOffset();
+}
+
 // What the JSON text writer puts out for the pieces, read back from a file in memory. File and
 // writer last for the whole run, since a fresh writer's buffer costs more than the rest of a run.
 std::string JsonOfPieces(const Pieces& pieces) {
@@ -152,7 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompareBlocks(pieces, whole);
     CompareFrequency(pieces, whole, separator);
     CompareBigrams(pieces, whole);
-    fuzz::Require(DecodeInPieces(pieces) == DecodeInPieces({whole}), "decoded pieces");
+    const Decoded decoded = DecodeInPieces({whole});
+    fuzz::Require(DecodeInPieces(pieces) == decoded, "decoded pieces");
+    fuzz::Require(CheckInPieces(pieces) == decoded.invalidOffset, "checked pieces");
     fuzz::Require(JsonOfPieces(pieces) == JsonOfPieces({whole}), "JSON text of the pieces");
     return 0;
 }
