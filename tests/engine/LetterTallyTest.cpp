@@ -56,6 +56,23 @@ TEST(LetterTallyTest, MatchesThePositionsModuloEveryPeriodOnRandomTexts) {
     }
 }
 
+TEST(LetterTallyTest, PassesOverEveryOtherByteAtEveryPlace) {
+    testing::RandomTexts random(2);
+    const Text letters = "ABCDEFGHIJKLMNOPQRSTU";
+    const LetterTally clean = Tallied({letters}, random);
+    // The bytes next to the capitals and to the top bit, where a test of eight bytes at once errs.
+    for (const int byte :
+         {0x00, 0x40, 0x5B, 0x61, 0x7A, 0x7F, 0x80, 0xC0, 0xC1, 0xDA, 0xDB, 0xFF}) {
+        for (std::size_t place = 0; place <= letters.size(); ++place) {
+            Text text = letters;
+            text.insert(place, 1, static_cast<char>(byte));
+            const LetterTally tally = Tallied({text}, random);
+            ASSERT_EQ(tally.Letters(), clean.Letters()) << "byte " << byte << " at " << place;
+            ASSERT_EQ(tally.ColumnCounts(7), clean.ColumnCounts(7));
+        }
+    }
+}
+
 TEST(LetterTallyTest, RefusesPeriodsOutsideOneToTwenty) {
     const LetterTally tally;
     EXPECT_THROW(tally.ColumnCounts(0), std::invalid_argument);

@@ -74,6 +74,39 @@ TEST(NgramCounterTest, TopKeepsTheFirstOfTheRanking) {
     EXPECT_EQ(counter.Distinct(), 6U);
 }
 
+// Whatever the byte and wherever it stands among the letters, the n-grams are those of the letters
+// alone.
+TEST(NgramCounterTest, PassesOverEveryOtherByteAtEveryPlace) {
+    const Text letters = "ABCDEFGHIJKLMNOPQRST";
+    const std::string expected = Listed(Counted({letters}, 3, false).Ranked(0));
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= 'A' && byte <= 'Z') {
+            continue;
+        }
+        for (std::size_t place = 0; place <= letters.size(); ++place) {
+            Text text = letters;
+            text.insert(place, 1, static_cast<char>(byte));
+            ASSERT_EQ(Listed(Counted({text}, 3, false).Ranked(0)), expected)
+                << "byte " << byte << " at " << place;
+        }
+    }
+}
+
+// Far more distinct long n-grams than the hash table starts with.
+TEST(NgramCounterTest, CountsManyDistinctLongNgrams) {
+    testing::RandomTexts random(5);
+    const std::vector<Text> texts = {random.Make(40000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                     random.Make(9000, "ABCDE")};
+    for (const int n : {5, 8}) {
+        for (const bool blocks : {false, true}) {
+            const NgramCounter counter = Counted(texts, n, blocks);
+            const auto expected = reference::CountNgrams(texts, n, blocks);
+            EXPECT_EQ(Listed(counter.Ranked(0)), Listed(expected)) << n << " " << blocks;
+            EXPECT_EQ(counter.Distinct(), expected.size());
+        }
+    }
+}
+
 TEST(NgramCounterTest, RefusesLengthsOutsideOneToEight) {
     EXPECT_THROW(NgramCounter(0, false), std::invalid_argument);
     EXPECT_THROW(NgramCounter(9, true), std::invalid_argument);
