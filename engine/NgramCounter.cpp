@@ -210,6 +210,10 @@ std::vector<NgramCount> NgramCounter::Ranked(std::size_t top) const {
     return ranked;
 }
 
+NgramTable NgramCounter::Table(std::size_t top) const {
+    return NgramTable{N, !CountBlocks, CountedTotal, Distinct(), Ranked(top)};
+}
+
 Text NgramCounter::Spelled(Code code) const {
     Text ngram(static_cast<std::size_t>(N), 'A');
     for (int i = N - 1; i >= 0; --i) {

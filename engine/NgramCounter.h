@@ -18,6 +18,15 @@ struct NgramCount {
     Number Count = 0;
 };
 
+// The ranked n-grams of a count and what was counted.
+struct NgramTable {
+    int N = 0;
+    bool Overlapping = true;
+    Number Total = 0;    // n-grams counted, repetitions included
+    Number Distinct = 0; // different n-grams counted
+    std::vector<NgramCount> Ngrams;
+};
+
 // Counts the n-grams of cleaned letters that arrive in pieces. A text may span several pieces;
 // EndText closes it, so that no n-gram spans two texts. Overlapping n-grams slide by one letter;
 // blocks are consecutive groups of n letters, and a text's short rest is dropped.
@@ -45,6 +54,9 @@ public:
     // The n-grams by falling count, equal counts in alphabetical order; the first `top` of them,
     // or all for a top of 0.
     std::vector<NgramCount> Ranked(std::size_t top) const;
+
+    // The count with the first `top` n-grams of the ranking, or all for a top of 0.
+    NgramTable Table(std::size_t top) const;
 
 private:
     using Code =

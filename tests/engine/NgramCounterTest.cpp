@@ -72,6 +72,14 @@ TEST(NgramCounterTest, TopKeepsTheFirstOfTheRanking) {
     EXPECT_EQ(Listed(counter.Ranked(6)), all);
     EXPECT_EQ(Listed(counter.Ranked(100)), all);
     EXPECT_EQ(counter.Distinct(), 6U);
+
+    const NgramTable table = counter.Table(3);
+    EXPECT_EQ(Listed(table.Ngrams), "EN:3 NE:3 ER:2");
+    EXPECT_EQ(table.N, 2);
+    EXPECT_TRUE(table.Overlapping);
+    EXPECT_EQ(table.Total, 11U);
+    EXPECT_EQ(table.Distinct, 6U);
+    EXPECT_FALSE(Counted({"ABC"}, 3, true).Table(0).Overlapping);
 }
 
 // Whatever the byte and wherever it stands among the letters, the n-grams are those of the letters
