@@ -56,20 +56,27 @@ TEST(LetterTallyTest, MatchesThePositionsModuloEveryPeriodOnRandomTexts) {
     }
 }
 
+// Every variant is one text of one tally, beside as many copies of the letters in another.
 TEST(LetterTallyTest, PassesOverEveryOtherByteAtEveryPlace) {
-    testing::RandomTexts random(2);
     const Text letters = "ABCDEFGHIJKLMNOPQRSTU";
-    const LetterTally clean = Tallied({letters}, random);
-    // The bytes next to the capitals and to the top bit, where a test of eight bytes at once errs.
-    for (const int byte :
-         {0x00, 0x40, 0x5B, 0x61, 0x7A, 0x7F, 0x80, 0xC0, 0xC1, 0xDA, 0xDB, 0xFF}) {
+    LetterTally withByte;
+    LetterTally plain;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= 'A' && byte <= 'Z') {
+            continue;
+        }
         for (std::size_t place = 0; place <= letters.size(); ++place) {
             Text text = letters;
             text.insert(place, 1, static_cast<char>(byte));
-            const LetterTally tally = Tallied({text}, random);
-            ASSERT_EQ(tally.Letters(), clean.Letters()) << "byte " << byte << " at " << place;
-            ASSERT_EQ(tally.ColumnCounts(7), clean.ColumnCounts(7));
+            withByte.AddLetters(text);
+            withByte.EndText();
+            plain.AddLetters(letters);
+            plain.EndText();
         }
+    }
+    EXPECT_EQ(withByte.Letters(), plain.Letters());
+    for (int period = 1; period <= MaxPeriod; ++period) {
+        EXPECT_EQ(withByte.ColumnCounts(period), plain.ColumnCounts(period)) << period;
     }
 }
 

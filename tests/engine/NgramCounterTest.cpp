@@ -83,10 +83,11 @@ TEST(NgramCounterTest, TopKeepsTheFirstOfTheRanking) {
 }
 
 // Whatever the byte and wherever it stands among the letters, the n-grams are those of the letters
-// alone.
+// alone: every variant is one text of one count, beside as many copies of the letters.
 TEST(NgramCounterTest, PassesOverEveryOtherByteAtEveryPlace) {
     const Text letters = "ABCDEFGHIJKLMNOPQRST";
-    const std::string expected = Listed(Counted({letters}, 3, false).Ranked(0));
+    NgramCounter withByte(3, false);
+    NgramCounter plain(3, false);
     for (int byte = 0; byte < 256; ++byte) {
         if (byte >= 'A' && byte <= 'Z') {
             continue;
@@ -94,10 +95,14 @@ TEST(NgramCounterTest, PassesOverEveryOtherByteAtEveryPlace) {
         for (std::size_t place = 0; place <= letters.size(); ++place) {
             Text text = letters;
             text.insert(place, 1, static_cast<char>(byte));
-            ASSERT_EQ(Listed(Counted({text}, 3, false).Ranked(0)), expected)
-                << "byte " << byte << " at " << place;
+            withByte.AddLetters(text);
+            withByte.EndText();
+            plain.AddLetters(letters);
+            plain.EndText();
         }
     }
+    EXPECT_EQ(Listed(withByte.Ranked(0)), Listed(plain.Ranked(0)));
+    EXPECT_EQ(withByte.Total(), plain.Total());
 }
 
 // Far more distinct long n-grams than the hash table starts with.
