@@ -1,0 +1,30 @@
+#include "CleanedLetterFeed.h"
+
+#include "TextCleaning.h"
+
+#include <algorithm>
+
+namespace letterstat::cli {
+
+CleanedLetterFeed::CleanedLetterFeed(std::vector<LetterSink> sinks, std::size_t openingLetters)
+    : Sinks(std::move(sinks)), OpeningWanted(openingLetters) {}
+
+void CleanedLetterFeed::OnPiece(std::string_view piece) {
+    Characters += piece.size();
+    Cleaned.resize(std::max(Cleaned.size(), CleanedCapacity(piece.size())));
+    const std::string_view letters(Cleaned.data(), CleanPiece(piece, Cleaned.data()));
+    if (OpeningLetters.size() < OpeningWanted) {
+        OpeningLetters += letters.substr(0, OpeningWanted - OpeningLetters.size());
+    }
+    for (const LetterSink& sink : Sinks) {
+        sink.addLetters(letters);
+    }
+}
+
+void CleanedLetterFeed::OnFileEnd(const std::string&) {
+    for (const LetterSink& sink : Sinks) {
+        sink.endText();
+    }
+}
+
+} // namespace letterstat::cli
