@@ -13,8 +13,12 @@ namespace {
 // 13 of 7, 11, 13 and 14; 323 = 17 * 19 of the rest. Together they fit in the second-level cache.
 constexpr std::array<int, 3> Moduli = {720, 2002, 323};
 
-// A 32-bit counter can take this many letters before the counts move to the wide ones.
-constexpr Number FlushLetters = std::numeric_limits<std::uint32_t>::max();
+// In a text of L letters a counter of modulus M gains at most L / M + 1, so after S letters in T +
+// 1 texts no 16-bit counter holds more than S / 323 + T + 1; the counts move to the wide ones
+// before that reaches the limit.
+constexpr Number CounterLimit = std::numeric_limits<std::uint16_t>::max();
+constexpr Number SmallestModulus = 323;
+constexpr Number TextsBeforeFlush = CounterLimit / 2;
 
 } // namespace
 
@@ -48,14 +52,14 @@ void LetterTally::AddLetters(std::string_view letters) {
 
 void LetterTally::AddCapitals(std::string_view letters) {
     while (!letters.empty()) {
-        if (SinceFlush == FlushLetters) {
-            for (ResidueTable& table : Tables) {
-                table.Flush();
-            }
-            SinceFlush = 0;
+        // Each ended text lowers the capacity, which may then lie below the letters added.
+        const Number capacity = (CounterLimit - 1 - TextsSinceFlush) * SmallestModulus;
+        if (SinceFlush >= capacity) {
+            Flush();
+            continue;
         }
-        const std::size_t n =
-            static_cast<std::size_t>(std::min<Number>(letters.size(), FlushLetters - SinceFlush));
+        const auto n =
+            static_cast<std::size_t>(std::min<Number>(letters.size(), capacity - SinceFlush));
         AddRun(reinterpret_cast<const unsigned char*>(letters.data()), n);
         SinceFlush += n;
         LetterTotal += n;
@@ -77,9 +81,9 @@ void LetterTally::AddRun(const unsigned char* letters, std::size_t n) {
         const auto rb = static_cast<std::size_t>(b.Residue);
         const auto rc = static_cast<std::size_t>(c.Residue);
         const std::size_t run = std::min({n, ma - ra, mb - rb, mc - rc});
-        std::uint32_t* const ca = a.Fresh.data() + ra;
-        std::uint32_t* const cb = b.Fresh.data() + rb;
-        std::uint32_t* const cc = c.Fresh.data() + rc;
+        std::uint16_t* const ca = a.Fresh.data() + ra;
+        std::uint16_t* const cb = b.Fresh.data() + rb;
+        std::uint16_t* const cc = c.Fresh.data() + rc;
         for (std::size_t i = 0; i < run; ++i) {
             const std::size_t letter = letters[i] - 'A';
             ++ca[letter * ma + i];
@@ -98,6 +102,17 @@ void LetterTally::EndText() {
     for (ResidueTable& table : Tables) {
         table.Residue = 0;
     }
+    if (++TextsSinceFlush == TextsBeforeFlush) {
+        Flush();
+    }
+}
+
+void LetterTally::Flush() {
+    for (ResidueTable& table : Tables) {
+        table.Flush();
+    }
+    SinceFlush = 0;
+    TextsSinceFlush = 0;
 }
 
 LetterCountArray LetterTally::Counts() const {

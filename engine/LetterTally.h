@@ -48,7 +48,7 @@ private:
 
         int Modulus;
         int Residue = 0;                  // of the next letter of the current text
-        std::vector<std::uint32_t> Fresh; // counts since the last flush, small for the cache
+        std::vector<std::uint16_t> Fresh; // counts since the last flush, small for the cache
         std::vector<Number> Flushed;
     };
 
@@ -60,7 +60,10 @@ private:
     // give the columns of all twenty periods.
     std::array<ResidueTable, 3> Tables;
     Number LetterTotal = 0;
-    Number SinceFlush = 0; // letters added to the 32-bit counters, which none of them exceeds
+    void Flush();
+
+    Number SinceFlush = 0;      // letters added to the 16-bit counters since their last flush
+    Number TextsSinceFlush = 0; // texts ended since then
 };
 
 } // namespace letterstat

@@ -80,6 +80,29 @@ TEST(LetterTallyTest, PassesOverEveryOtherByteAtEveryPlace) {
     }
 }
 
+// Beyond what the small counters hold: one letter throughout, so that every counter of it fills
+// evenly; a text that fills them almost to the limit, more texts that lower the limit below what
+// was added, and more texts than the counters allow between two flushes.
+TEST(LetterTallyTest, CountsBeyondTheLimitOfItsSmallCounters) {
+    const std::size_t nearLimit = std::size_t{65534} * 323 - 10;
+    std::vector<Text> texts = {Text(nearLimit, 'A'), "AAA", "ZYXWVUTS"};
+    texts.insert(texts.end(), 70000, "AB");
+    texts.push_back(Text(5000, 'A'));
+    LetterTally tally;
+    for (const Text& text : texts) {
+        tally.AddLetters(text);
+        tally.EndText();
+    }
+    Number letters = 0;
+    for (const Text& text : texts) {
+        letters += text.size();
+    }
+    EXPECT_EQ(tally.Letters(), letters);
+    for (const int period : {1, 16, 13, 19}) {
+        EXPECT_EQ(tally.ColumnCounts(period), reference::ColumnCounts(texts, period)) << period;
+    }
+}
+
 TEST(LetterTallyTest, RefusesPeriodsOutsideOneToTwenty) {
     const LetterTally tally;
     EXPECT_THROW(tally.ColumnCounts(0), std::invalid_argument);
