@@ -204,7 +204,8 @@ TEST(CliStatisticsTest, VigenereKeyOfSevenShowsItsHighestColumnCoincidenceAtAMul
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int best = 0;
     double highest = 0.0;
-    for (const Json& period : Json::parse(run.out)["periods"]) {
+    const Json json = Json::parse(run.out);
+    for (const Json& period : json["periods"]) {
         if (period["ioc"].get<double>() > highest) {
             highest = period["ioc"].get<double>();
             best = period["period"].get<int>();
