@@ -11,8 +11,11 @@ CleanedLetterFeed::CleanedLetterFeed(std::vector<LetterSink> sinks, std::size_t 
 
 void CleanedLetterFeed::OnPiece(std::string_view piece) {
     Characters += piece.size();
-    Cleaned.resize(std::max(Cleaned.size(), CleanedCapacity(piece.size())));
-    const std::string_view letters(Cleaned.data(), CleanPiece(piece, Cleaned.data()));
+    if (CleanedRoom < CleanedCapacity(piece.size())) {
+        CleanedRoom = CleanedCapacity(piece.size());
+        Cleaned = std::make_unique_for_overwrite<char[]>(CleanedRoom);
+    }
+    const std::string_view letters(Cleaned.get(), CleanPiece(piece, Cleaned.get()));
     if (OpeningLetters.size() < OpeningWanted) {
         OpeningLetters += letters.substr(0, OpeningWanted - OpeningLetters.size());
     }

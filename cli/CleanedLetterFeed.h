@@ -4,6 +4,7 @@
 #include "TextConsumer.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,8 @@ private:
     std::size_t OpeningWanted;
     Text OpeningLetters;
     Number Characters = 0;
-    std::vector<char> Cleaned;
+    std::unique_ptr<char[]> Cleaned; // not filled in advance: CleanPiece writes before it is read
+    std::size_t CleanedRoom = 0;
 };
 
 } // namespace letterstat::cli

@@ -23,10 +23,10 @@ constexpr Number TextsBeforeFlush = CounterLimit / 2;
 } // namespace
 
 LetterTally::ResidueTable::ResidueTable(int modulus)
-    : Modulus(modulus), Fresh(static_cast<std::size_t>(modulus) * LetterCount, 0),
-      Flushed(Fresh.size(), 0) {}
+    : Modulus(modulus), Fresh(static_cast<std::size_t>(modulus) * LetterCount, 0) {}
 
 void LetterTally::ResidueTable::Flush() {
+    Flushed.resize(Fresh.size(), 0);
     for (std::size_t i = 0; i < Fresh.size(); ++i) {
         Flushed[i] += Fresh[i];
         Fresh[i] = 0;
@@ -36,7 +36,7 @@ void LetterTally::ResidueTable::Flush() {
 Number LetterTally::ResidueTable::Cell(int residue, int letter) const {
     const std::size_t i = static_cast<std::size_t>(letter) * static_cast<std::size_t>(Modulus) +
                           static_cast<std::size_t>(residue);
-    return Flushed[i] + Fresh[i];
+    return (Flushed.empty() ? 0 : Flushed[i]) + Fresh[i];
 }
 
 LetterTally::LetterTally()

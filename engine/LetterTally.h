@@ -49,7 +49,7 @@ private:
         int Modulus;
         int Residue = 0;                  // of the next letter of the current text
         std::vector<std::uint16_t> Fresh; // counts since the last flush, small for the cache
-        std::vector<Number> Flushed;
+        std::vector<Number> Flushed;      // made at the first flush, which most tallies never reach
     };
 
     void AddCapitals(std::string_view letters);
