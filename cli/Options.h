@@ -19,6 +19,12 @@ struct Options {
     Encoding encoding = Encoding::Utf8;
     std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
     std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
+    bool csv = false;
+    int ngramLength = 2;                   // -n, from 1 to 8
+    std::size_t top = 30;                  // --top; 0: all
+    bool blocks = false;                   // n-grams in consecutive blocks instead of sliding
+    std::string reference = "de";          // the built-in table or a table file
+    std::optional<std::string> outputFile; // -o; unset: standard output
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError
