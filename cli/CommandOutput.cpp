@@ -4,6 +4,7 @@
 #include "DecimalSeparator.h"
 #include "Encoding.h"
 #include "ErrorReasons.h"
+#include "MessageText.h"
 #include "Options.h"
 #include "OutputWriter.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr mode_t NewFileMode = 0666;
 
 [[noreturn]] void FailOn(const std::string& file, int errorNumber) {
-    throw CliFailure("Kann \"" + file + "\" nicht schreiben: " + ReasonOf(errorNumber));
+    throw CliFailure("Kann " + QuotedName(file) + " nicht schreiben: " + ReasonOf(errorNumber));
 }
 
 void WriteFile(const std::string& file, std::string_view bytes) {

@@ -60,7 +60,7 @@ std::optional<long long> NumberIn(const std::string& value, long long first, lon
 std::optional<std::string> ReadNgramLength(Options& options, const std::string& value) {
     const auto n = NumberIn(value, 1, 8);
     if (!n) {
-        return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + value;
+        return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + ShownValue(value);
     }
     options.ngramLength = static_cast<int>(*n);
     return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<std::string> ReadNgramLength(Options& options, const std::string& 
 std::optional<std::string> ReadTop(Options& options, const std::string& value) {
     const auto top = NumberIn(value, 0, 999'999'999'999'999'999);
     if (!top) {
-        return "--top braucht eine ganze Zahl von 0 an (0: alle): " + value;
+        return "--top braucht eine ganze Zahl von 0 an (0: alle): " + ShownValue(value);
     }
     options.top = static_cast<std::size_t>(*top);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ReferenceTableFile.h"
 
 #include "ErrorReasons.h"
+#include "MessageText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,8 @@ ReadReference ParseReferenceTable(std::string_view json, const std::string& fall
     std::array<std::optional<double>, LetterCount> shares;
     for (const auto& [key, value] : document["shares"].items()) {
         if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') {
-            return Refused("Die Referenztabelle nennt \"" + key +
-                           "\"; sie darf nur die Buchstaben A bis Z nennen.");
+            return Refused("Die Referenztabelle nennt " + QuotedName(key) +
+                           "; sie darf nur die Buchstaben A bis Z nennen.");
         }
         if (!value.is_number()) {
             return Refused("Der Anteil des Buchstabens " + key +
@@ -63,22 +64,22 @@ ReadReference LoadReference(const std::string& nameOrFile) {
     }
     std::ifstream file(nameOrFile, std::ios::binary);
     if (!file) {
-        return Refused("Kann die Referenztabelle \"" + nameOrFile +
-                       "\" nicht lesen: " + ReasonOf(errno));
+        return Refused("Kann die Referenztabelle " + QuotedName(nameOrFile) +
+                       " nicht lesen: " + ReasonOf(errno));
     }
     std::string json;
     json.resize(static_cast<std::size_t>(LargestTable) + 1);
     file.read(json.data(), LargestTable + 1);
     if (file.bad()) {
-        return Refused("Kann die Referenztabelle \"" + nameOrFile + "\" nicht lesen.");
+        return Refused("Kann die Referenztabelle " + QuotedName(nameOrFile) + " nicht lesen.");
     }
     json.resize(static_cast<std::size_t>(file.gcount()));
     if (json.size() > static_cast<std::size_t>(LargestTable)) {
-        return Refused("Die Referenztabelle \"" + nameOrFile + "\" ist größer als 1 MiB.");
+        return Refused("Die Referenztabelle " + QuotedName(nameOrFile) + " ist größer als 1 MiB.");
     }
     ReadReference read = ParseReferenceTable(json, nameOrFile);
     if (!read.table) {
-        read.error = "\"" + nameOrFile + "\": " + read.error;
+        read.error = QuotedName(nameOrFile) + ": " + read.error;
     }
     return read;
 }

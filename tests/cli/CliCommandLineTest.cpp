@@ -104,6 +104,8 @@ TEST(CliCommandLineTest, MessagesQuoteEmptyValuesAndEscapeBytesThatAreNotUtf8) {
         {{"freq", "--decimal-separator", "\xE4"}, "in Windows-1252 gibt: \\xE4\n"},
         {{"freq", "--j\xC3"}, "Unbekannte Option: --j\\xC3\n"},
         {{"clean", "a.txt", ""}, "Zu viele Argumente: \"\" ("},
+        {{"ngrams", "-n", ""}, "von 1 bis 8 sein: \"\"\n"},
+        {{"ngrams", "--top", "\xFF"}, "(0: alle): \\xFF\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const auto run = RunCli(arguments, "ERDBEERE");
