@@ -1,88 +1,28 @@
 #include "Encoding.h"
 
+#include "Utf8Decoder.h"
 #include "Windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace letterstat::cli {
 
 namespace {
 
-constexpr unsigned char ContinuationLow = 0x80;
-constexpr unsigned char ContinuationHigh = 0xBF;
+// The UTF-8 form of a byte in the first bytes, its length in the last, so that one entry is read
+// and all eight bytes are stored at once.
+using ByteForm = std::array<char, 8>;
+constexpr std::size_t LengthByte = 7;
 
-struct SequenceShape {
-    int length = 0;                              // 0: the byte cannot start a sequence
-    unsigned char secondLow = ContinuationLow;   // allowed range of the second byte, which rules
-    unsigned char secondHigh = ContinuationHigh; // out overlong forms, surrogates and > U+10FFFF
-};
-
-SequenceShape ShapeOf(unsigned char lead) {
-    if (lead < 0x80) {
-        return {1};
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return {2};
-    }
-    if (lead == 0xE0) {
-        return {3, 0xA0, ContinuationHigh};
-    }
-    if (lead == 0xED) {
-        return {3, ContinuationLow, 0x9F};
-    }
-    if (lead >= 0xE1 && lead <= 0xEF) {
-        return {3};
-    }
-    if (lead == 0xF0) {
-        return {4, 0x90, ContinuationHigh};
-    }
-    if (lead == 0xF4) {
-        return {4, ContinuationLow, 0x8F};
-    }
-    if (lead >= 0xF1 && lead <= 0xF3) {
-        return {4};
-    }
-    return {};
-}
-
-// The character of a well-formed sequence at the start of bytes, with its length; none if the
-// sequence there is not well-formed.
-std::optional<std::pair<char32_t, int>> DecodeSequence(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    const SequenceShape shape = ShapeOf(lead);
-    if (shape.length == 0 || bytes.size() < static_cast<std::size_t>(shape.length)) {
-        return std::nullopt;
-    }
-    if (shape.length == 1) {
-        return std::pair<char32_t, int>{lead, 1};
-    }
-    static constexpr std::array<unsigned char, 5> LeadMask{0, 0, 0x1F, 0x0F, 0x07};
-    char32_t character = lead & LeadMask[shape.length];
-    for (int i = 1; i < shape.length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const unsigned char low = i == 1 ? shape.secondLow : ContinuationLow;
-        const unsigned char high = i == 1 ? shape.secondHigh : ContinuationHigh;
-        if (byte < low || byte > high) {
-            return std::nullopt;
-        }
-        character = (character << 6) | (byte & 0x3F);
-    }
-    return std::pair<char32_t, int>{character, shape.length};
-}
-
-// The end of the run of ASCII bytes that starts at offset.
-std::size_t AsciiRunEnd(std::string_view bytes, std::size_t offset) {
-    while (offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) < 0x80) {
-        ++offset;
-    }
-    return offset;
-}
-
-const std::array<std::string, 256>& Utf8OfEveryByte() {
-    static const std::array<std::string, 256> table = [] {
-        std::array<std::string, 256> forms;
+const std::array<ByteForm, 256>& Utf8OfEveryByte() {
+    static const std::array<ByteForm, 256> table = [] {
+        std::array<ByteForm, 256> forms{};
         for (int byte = 0; byte < 256; ++byte) {
-            AppendUtf8(forms[byte], Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+            std::string form;
+            AppendUtf8(form, Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+            std::memcpy(forms[byte].data(), form.data(), form.size());
+            forms[byte][LengthByte] = static_cast<char>(form.size());
         }
         return forms;
     }();
@@ -92,52 +32,30 @@ const std::array<std::string, 256>& Utf8OfEveryByte() {
 } // namespace
 
 DecodedText DecodeUtf8(std::string_view bytes) {
+    Utf8Decoder decoder;
     DecodedText decoded;
-    decoded.text.reserve(bytes.size());
-    std::size_t offset = 0;
-    while (offset < bytes.size()) {
-        const std::size_t asciiEnd = AsciiRunEnd(bytes, offset);
-        decoded.text.append(bytes.substr(offset, asciiEnd - offset));
-        offset = asciiEnd;
-        if (offset == bytes.size()) {
-            break;
-        }
-        const auto sequence = DecodeSequence(bytes.substr(offset));
-        if (!sequence) {
-            decoded.invalidOffset = offset;
-            return decoded;
-        }
-        const auto [character, length] = *sequence;
-        if (const auto byte = UnicodeToCp1252(character)) {
-            decoded.text.push_back(static_cast<char>(*byte));
-        } else {
-            decoded.text.push_back('?');
-            ++decoded.replaced;
-        }
-        offset += static_cast<std::size_t>(length);
-    }
+    decoded.text.resize(Utf8Decoder::Capacity(bytes.size()));
+    decoded.text.resize(decoder.Decode(bytes, decoded.text.data()));
+    decoder.Finish();
+    decoded.invalidOffset = decoder.InvalidOffset();
+    decoded.replaced = decoder.Replaced();
     return decoded;
 }
 
-DecodedText DecodeInput(std::string_view bytes, Encoding encoding) {
-    if (encoding == Encoding::Cp1252) {
-        return DecodedText{Text(bytes), std::nullopt, 0};
+std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
+    const auto& forms = Utf8OfEveryByte();
+    char* const start = dest;
+    for (const char c : piece) {
+        const ByteForm& form = forms[static_cast<unsigned char>(c)];
+        std::memcpy(dest, form.data(), form.size());
+        dest += form[LengthByte];
     }
-    return DecodeUtf8(bytes);
+    return static_cast<std::size_t>(dest - start);
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {
-    const auto& forms = Utf8OfEveryByte();
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t asciiEnd = AsciiRunEnd(text, offset);
-        out.append(text.substr(offset, asciiEnd - offset));
-        offset = asciiEnd;
-        if (offset < text.size()) {
-            out += forms[static_cast<unsigned char>(text[offset++])];
-        }
-    }
+    std::string out(Utf8Capacity(text.size()), '\0');
+    out.resize(EncodeUtf8Piece(text, out.data()));
     return out;
 }
 

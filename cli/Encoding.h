@@ -17,11 +17,18 @@ struct DecodedText {
     std::size_t replaced = 0;                 // characters outside Windows-1252, each read as "?"
 };
 
-// Decodes UTF-8 into Windows-1252; a character that Windows-1252 lacks becomes one "?".
+// Decodes a whole UTF-8 text into Windows-1252; a character that Windows-1252 lacks becomes one
+// "?".
 DecodedText DecodeUtf8(std::string_view bytes);
 
-// The input text in the given encoding as a Windows-1252 text.
-DecodedText DecodeInput(std::string_view bytes, Encoding encoding);
+// Room that EncodeUtf8Piece needs for n bytes.
+constexpr std::size_t Utf8Capacity(std::size_t n) {
+    return n * 3 + 8;
+}
+
+// Writes the UTF-8 form of a Windows-1252 piece at dest (room for Utf8Capacity(piece.size()))
+// and returns how many bytes it wrote.
+std::size_t EncodeUtf8Piece(std::string_view piece, char* dest);
 
 // The UTF-8 form of a Windows-1252 text, byte by byte.
 std::string Cp1252ToUtf8(std::string_view text);

@@ -1,32 +1,29 @@
 #include "HelpText.h"
 
+#include "CommandTable.h"
+
+#include <algorithm>
+
 namespace letterstat::cli {
 
 namespace {
 
-constexpr const char* Synopsis =
-    "Aufruf: letterstat-cli clean|freq|blocks|bigrams [--json] [--encoding utf-8|cp1252]\n"
-    "                       [--decimal-separator C] [DATEI]\n";
+constexpr const char* SynopsisOptions = " [--json] [--encoding utf-8|cp1252]\n"
+                                        "                       [--decimal-separator C] [DATEI]\n";
 
-constexpr const char* Explanation = R"help(
+constexpr const char* Introduction = R"help(
 Buchstabenstatistik deutscher Texte auf der Kommandozeile: dieselbe Auswertung wie im Fenster von
 letterstat, für Skripte, den Unterricht und die Stapelverarbeitung.
 
 Befehle:
-  clean    bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter
-           ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,
-           auch Leerzeichen und Zeilenumbrüche, fallen weg. Ein leerer Text wird abgewiesen.
-  freq     zählt die Buchstaben A bis Z und gibt je Buchstaben die Anzahl, den Anteil an allen
-           Zeichen des Textes und einen maßstäblichen Balken aus, danach die Rangfolge
-           (Rang 1 zuerst). Ein leerer Text wird abgewiesen.
-  blocks   teilt den Text, so wie er ist, in Blöcke zu fünf Zeichen, getrennt durch je ein
-           Leerzeichen.
-  bigrams  die zehn Plätze der Bigramme mit den höchsten Zählungen, einer je Zeile: Platz,
-           Bigramm, Anzahl.
+)help";
 
+constexpr const char* Explanation = R"help(
 Eingabe: DATEI, oder die Standardeingabe, wenn DATEI fehlt oder "-" ist. Ein Text je Aufruf; die
 Buchstabenzähler beginnen bei 0. Der Text wird genommen, wie er ist: auch ein Zeilenumbruch am
-Ende gehört dazu (bei freq zählt er zu den Zeichen, bei bigrams bildet er Bigramme).
+Ende gehört dazu (bei freq zählt er zu den Zeichen, bei bigrams bildet er Bigramme). Die Eingabe
+wird stückweise gelesen und die Ausgabe geschrieben, während sie entsteht; der Speicherbedarf
+hängt nicht von der Größe des Textes ab.
 
 Optionen:
   --json                 das Ergebnis als JSON ausgeben, immer in UTF-8:
@@ -47,6 +44,11 @@ Optionen:
   -h, --help             diese Hilfe ausgeben
   --version              die Version ausgeben
 
+Ungültiges UTF-8: Eine Datei (auch eine umgeleitete Standardeingabe) wird zuerst ganz geprüft;
+ist sie ungültig, bleibt die Standardausgabe leer. Aus einer Pipe wird gelesen, wie es kommt: die
+Ausgabe kann dann vor der ungültigen Stelle abbrechen. In beiden Fällen endet der Aufruf mit
+Exit-Status 1 und dem Byte-Offset der ungültigen Bytefolge.
+
 Bigramme ohne --json: das Leerzeichen erscheint als "␣" (bei --encoding cp1252 als "\x20"), der
 Tabulator als "\t", der Zeilenvorschub als "\n", der Wagenrücklauf als "\r", jedes andere
 Steuerzeichen als "\x" mit zwei Hexadezimalziffern und der umgekehrte Schrägstrich als "\\".
@@ -56,14 +58,44 @@ Exit-Status: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (leerer Text bei clean und
 UTF-8, nicht lesbare Datei) und bei Schreibfehlern, 2 bei falschem Aufruf.
 )help";
 
+std::string Synopsis() {
+    std::string synopsis = "Aufruf: letterstat-cli ";
+    for (const CommandSpec& command : CommandTable()) {
+        synopsis += std::string(command.name) + (&command == &CommandTable().back() ? "" : "|");
+    }
+    return synopsis + SynopsisOptions;
+}
+
+// Each command's help lines, its name in a column of its own.
+std::string CommandLines() {
+    std::size_t width = 0;
+    for (const CommandSpec& command : CommandTable()) {
+        width = std::max(width, command.name.size());
+    }
+    const std::string indent(2 + width + 2, ' ');
+    std::string lines;
+    for (const CommandSpec& command : CommandTable()) {
+        std::string name(command.name);
+        lines += "  " + name + std::string(width + 2 - name.size(), ' ');
+        for (const char c : command.help) {
+            lines += c;
+            if (c == '\n') {
+                lines += indent;
+            }
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string UsageText() {
-    return std::string(Synopsis) + "Hilfe: letterstat-cli --help\n";
+    return Synopsis() + "Hilfe: letterstat-cli --help\n";
 }
 
 std::string HelpText() {
-    return std::string(Synopsis) + Explanation;
+    return Synopsis() + Introduction + CommandLines() + Explanation;
 }
 
 std::string VersionText() {

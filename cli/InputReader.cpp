@@ -1,10 +1,14 @@
 #include "InputReader.h"
 
+#include "CliFailure.h"
 #include "ErrorReasons.h"
+#include "TextConsumer.h"
+#include "Utf8Decoder.h"
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace letterstat::cli {
@@ -13,50 +17,133 @@ namespace {
 
 constexpr int StandardInput = 0;
 
-// Reads until the end; returns the error number of a failed read, or 0.
-int ReadAll(int descriptor, std::string& bytes) {
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
-        if (got == 0) {
-            return 0;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-}
-
 std::string NameOf(const std::string& file) {
     return file == "-" ? std::string("die Standardeingabe") : "\"" + file + "\"";
 }
 
-InputBytes Failure(const std::string& file, int errorNumber) {
-    return InputBytes{{}, "Kann " + NameOf(file) + " nicht lesen: " + ReasonOf(errorNumber)};
+CliFailure ReadFailure(const std::string& file, int errorNumber) {
+    return CliFailure("Kann " + NameOf(file) + " nicht lesen: " + ReasonOf(errorNumber));
 }
+
+// An open input; standard input is left open at the end.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& file)
+        : Name(file),
+          Descriptor(file == "-" ? StandardInput : ::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (Descriptor < 0) {
+            throw ReadFailure(file, errno);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (Descriptor != StandardInput) {
+            ::close(Descriptor);
+        }
+    }
+
+    // Up to n bytes; 0 at the end.
+    std::size_t ReadSome(char* into, std::size_t n) const {
+        for (;;) {
+            const ssize_t got = ::read(Descriptor, into, n);
+            if (got >= 0) {
+                return static_cast<std::size_t>(got);
+            }
+            if (errno != EINTR) {
+                throw ReadFailure(Name, errno);
+            }
+        }
+    }
+
+    bool IsRegular() const {
+        struct stat status {};
+        return ::fstat(Descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    int Handle() const { return Descriptor; }
+
+private:
+    const std::string& Name;
+    int Descriptor;
+};
 
 } // namespace
 
-InputBytes ReadInput(const std::string& file) {
-    const bool standardInput = file == "-";
-    const int descriptor =
-        standardInput ? StandardInput : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return Failure(file, errno);
+InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
+    : Files(std::move(files)), InputEncoding(encoding), Bytes(PieceBytes),
+      Decoded(Utf8Decoder::Capacity(PieceBytes)) {
+    if (Files.empty()) {
+        Files.push_back("-");
     }
-    InputBytes input;
-    const int errorNumber = ReadAll(descriptor, input.bytes);
-    if (!standardInput) {
-        ::close(descriptor);
+}
+
+void InputReader::Read(TextConsumer& consumer) {
+    if (InputEncoding == Encoding::Utf8) {
+        for (const std::string& file : Files) {
+            Validate(file);
+        }
     }
-    if (errorNumber != 0) {
-        return Failure(file, errorNumber);
+    for (const std::string& file : Files) {
+        ReadFile(file, consumer);
     }
-    return input;
+}
+
+// The first pass over a regular file, before anything of the input is handed on; a redirected
+// standard input is put back where it stood.
+void InputReader::Validate(const std::string& file) {
+    const OpenFile input(file);
+    if (!input.IsRegular()) {
+        return;
+    }
+    const off_t start = ::lseek(input.Handle(), 0, SEEK_CUR);
+    if (start < 0) {
+        return;
+    }
+    Utf8Decoder decoder;
+    while (const std::size_t got = input.ReadSome(Bytes.data(), Bytes.size())) {
+        decoder.Decode(std::string_view(Bytes.data(), got), Decoded.data());
+        if (decoder.InvalidOffset()) {
+            break;
+        }
+    }
+    decoder.Finish();
+    if (const auto offset = decoder.InvalidOffset()) {
+        throw CliFailure(InvalidUtf8Message(file, *offset));
+    }
+    if (::lseek(input.Handle(), start, SEEK_SET) < 0) {
+        throw ReadFailure(file, errno);
+    }
+}
+
+void InputReader::ReadFile(const std::string& file, TextConsumer& consumer) {
+    const OpenFile input(file);
+    Utf8Decoder decoder;
+    while (const std::size_t got = input.ReadSome(Bytes.data(), Bytes.size())) {
+        const std::string_view bytes(Bytes.data(), got);
+        if (InputEncoding == Encoding::Cp1252) {
+            consumer.OnPiece(bytes);
+            continue;
+        }
+        if (const std::size_t decoded = decoder.Decode(bytes, Decoded.data()); decoded > 0) {
+            consumer.OnPiece(std::string_view(Decoded.data(), decoded));
+        }
+        if (decoder.InvalidOffset()) {
+            break;
+        }
+    }
+    decoder.Finish();
+    if (const auto offset = decoder.InvalidOffset()) {
+        throw CliFailure(InvalidUtf8Message(file, *offset));
+    }
+    consumer.OnFileEnd(file);
+}
+
+std::string InputReader::InvalidUtf8Message(const std::string& file, std::size_t offset) const {
+    const std::string input = Files.size() > 1 ? "Die Eingabe " + NameOf(file) : "Die Eingabe";
+    return input + " ist kein gültiges UTF-8: ungültige Bytefolge bei Byte-Offset " +
+           std::to_string(offset) +
+           " (ab 0 gezählt). Für einen Text in Windows-1252 --encoding cp1252 angeben.";
 }
 
 } // namespace letterstat::cli

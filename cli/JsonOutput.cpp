@@ -22,13 +22,6 @@ std::string LetterName(int index) {
 
 } // namespace
 
-std::string TextJson(std::string_view text, Number length) {
-    Json json;
-    json["text"] = Cp1252ToUtf8(text);
-    json["length"] = length;
-    return Document(json);
-}
-
 std::string FrequencyJson(const FrequencyResult& result, Number charTotal) {
     Json counts = Json::object();
     Json shares = Json::object();

@@ -12,9 +12,6 @@ namespace letterstat::cli {
 // The JSON documents of the commands, in UTF-8 whatever the output encoding: strings carry the
 // Unicode characters of the Windows-1252 bytes. Each ends with a newline.
 
-// {"text": ..., "length": ...} for clean and blocks.
-std::string TextJson(std::string_view text, Number length);
-
 // {"charTotal": N, "counts": {"A": N, ...}, "shares": {"A": "mit 12,50 %", ...}, "ranking": [...]}
 std::string FrequencyJson(const FrequencyResult& result, Number charTotal);
 

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "CommandTable.h"
 #include "Encoding.h"
 
 #include <array>
@@ -9,22 +10,6 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Command>, 4> CommandNames{{
-    {"clean", Command::Clean},
-    {"freq", Command::Freq},
-    {"blocks", Command::Blocks},
-    {"bigrams", Command::Bigrams},
-}};
-
-std::optional<Command> CommandNamed(std::string_view name) {
-    for (const auto& [commandName, command] : CommandNames) {
-        if (name == commandName) {
-            return command;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<Encoding> EncodingNamed(std::string_view name) {
     if (name == "utf-8") {
         return Encoding::Utf8;
@@ -33,6 +18,58 @@ std::optional<Encoding> EncodingNamed(std::string_view name) {
         return Encoding::Cp1252;
     }
     return std::nullopt;
+}
+
+// Stores the option's value in the options, or returns why the value is wrong.
+using ValueReader = std::optional<std::string> (*)(Options& options, const std::string& value);
+
+std::optional<std::string> ReadEncoding(Options& options, const std::string& value) {
+    const auto encoding = EncodingNamed(value);
+    if (!encoding) {
+        return "Unbekannte Kodierung: " + value + " (erlaubt sind utf-8 und cp1252).";
+    }
+    options.encoding = *encoding;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeparator(Options& options, const std::string& value) {
+    const auto separator = ParseDecimalSeparator(value);
+    if (!separator) {
+        return "Das Dezimaltrennzeichen muss genau ein Zeichen sein, das es in Windows-1252 "
+               "gibt: " +
+               value;
+    }
+    options.decimalSeparator = separator;
+    return std::nullopt;
+}
+
+// One option of a command: how it is written, and either the flag it sets or how its value is
+// read. A new option is a row here, a field of Options and its name in the command table.
+struct OptionRow {
+    std::string_view name;
+    Option option;
+    bool Options::*flag;
+    ValueReader readValue;
+};
+
+constexpr std::array<OptionRow, 3> OptionRows{{
+    {"--json", Option::Json, &Options::json, nullptr},
+    {"--encoding", Option::Encoding, nullptr, ReadEncoding},
+    {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
+}};
+
+const OptionRow* OptionNamed(std::string_view name) {
+    for (const OptionRow& row : OptionRows) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string FileLimitText(std::size_t limit) {
+    return limit == 1 ? std::string("es wird höchstens eine Datei gelesen")
+                      : "es werden höchstens " + std::to_string(limit) + " Dateien gelesen";
 }
 
 // Walks through the arguments once; the first problem ends the walk.
@@ -53,7 +90,7 @@ public:
                 ReadPositional(argument);
             }
         }
-        if (result_.usageError.empty() && !commandSeen_) {
+        if (result_.usageError.empty() && command_ == nullptr) {
             Fail("Kein Befehl angegeben.");
         }
         if (result_.usageError.empty()) {
@@ -79,18 +116,23 @@ private:
                                                  : ParsedCommandLine::Action::Help;
             return true;
         }
-        if (name == "--json") {
-            if (inlineValue) {
-                Fail("Die Option --json nimmt keinen Wert.");
-            }
-            result_.options.json = true;
-        } else if (name == "--encoding") {
-            ReadEncoding(ValueOf(name, inlineValue));
-        } else if (name == "--decimal-separator") {
-            ReadSeparator(ValueOf(name, inlineValue));
-        } else {
+        const OptionRow* row = OptionNamed(name);
+        if (row == nullptr) {
             Fail("Unbekannte Option: " + argument);
+            return false;
         }
+        if (row->flag != nullptr) {
+            if (inlineValue) {
+                Fail("Die Option " + name + " nimmt keinen Wert.");
+            }
+            result_.options.*(row->flag) = true;
+        } else if (const auto value = ValueOf(name, inlineValue)) {
+            if (const auto problem = row->readValue(result_.options, *value)) {
+                Fail(*problem);
+            }
+        }
+        seen_.push_back(row);
+        CheckAllowed();
         return false;
     }
 
@@ -106,43 +148,34 @@ private:
         return std::nullopt;
     }
 
-    void ReadEncoding(const std::optional<std::string>& value) {
-        if (!value) {
-            return;
-        }
-        if (const auto encoding = EncodingNamed(*value)) {
-            result_.options.encoding = *encoding;
-        } else {
-            Fail("Unbekannte Kodierung: " + *value + " (erlaubt sind utf-8 und cp1252).");
-        }
-    }
-
-    void ReadSeparator(const std::optional<std::string>& value) {
-        if (!value) {
-            return;
-        }
-        if (const auto separator = ParseDecimalSeparator(*value)) {
-            result_.options.decimalSeparator = separator;
-        } else {
-            Fail("Das Dezimaltrennzeichen muss genau ein Zeichen sein, das es in Windows-1252 "
-                 "gibt: " +
-                 *value);
-        }
-    }
-
     void ReadPositional(const std::string& argument) {
-        if (!commandSeen_) {
-            if (const auto command = CommandNamed(argument)) {
-                result_.options.command = *command;
-                commandSeen_ = true;
-            } else {
+        if (command_ == nullptr) {
+            command_ = FindCommand(argument);
+            if (command_ == nullptr) {
                 Fail("Unbekannter Befehl: " + argument);
+                return;
             }
-        } else if (!fileSeen_) {
-            result_.options.file = argument;
-            fileSeen_ = true;
+            result_.options.command = argument;
+            CheckAllowed();
+        } else if (command_->maxFiles != 0 && result_.options.files.size() == command_->maxFiles) {
+            Fail("Zu viele Argumente: " + argument + " (" + FileLimitText(command_->maxFiles) +
+                 ").");
         } else {
-            Fail("Zu viele Argumente: " + argument + " (es wird höchstens eine Datei gelesen).");
+            result_.options.files.push_back(argument);
+        }
+    }
+
+    // Options given before the command are checked as soon as it is known.
+    void CheckAllowed() {
+        if (command_ == nullptr || !result_.usageError.empty()) {
+            return;
+        }
+        for (const OptionRow* row : seen_) {
+            if (!command_->options.Has(row->option)) {
+                Fail("Die Option " + std::string(row->name) + " gilt nicht für den Befehl " +
+                     std::string(command_->name) + ".");
+                return;
+            }
         }
     }
 
@@ -154,8 +187,8 @@ private:
     const std::vector<std::string>& arguments_;
     std::size_t next_ = 0;
     bool optionsEnded_ = false;
-    bool commandSeen_ = false;
-    bool fileSeen_ = false;
+    const CommandSpec* command_ = nullptr;
+    std::vector<const OptionRow*> seen_;
     ParsedCommandLine result_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OptionSet.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,18 +9,16 @@
 
 namespace letterstat::cli {
 
-enum class Command { Clean, Freq, Blocks, Bigrams };
-
 // The encoding of the input text and of the text that is written back.
 enum class Encoding { Utf8, Cp1252 };
 
 // One run of the tool as the command line asks for it.
 struct Options {
-    Command command = Command::Clean;
+    std::string command; // a name from the command table
     bool json = false;
     Encoding encoding = Encoding::Utf8;
     std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
-    std::string file = "-";               // "-" is standard input
+    std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError
@@ -31,7 +31,8 @@ struct ParsedCommandLine {
 };
 
 // Reads the arguments after the program name. Options may stand before and after the command;
-// "--" ends the options, so that a file name may start with "-".
+// "--" ends the options, so that a file name may start with "-". Each command takes only the
+// options and the number of files that its row of the command table allows.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The Windows-1252 byte of the separator argument: exactly one character, written in UTF-8.

@@ -125,6 +125,20 @@ FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
     state.WorkText = text;
     state.TextLength = text.size();
     CountLetters(state);
+    return FrequencyOf(state, decimalSeparator);
+}
+
+void CountLetters(AnalysisState& state) {
+    const std::size_t n = std::min<std::size_t>(state.TextLength, state.WorkText.size());
+    AddLetterCounts(state, std::string_view(state.WorkText).substr(0, n));
+}
+
+void AddLetterCounts(AnalysisState& state, std::string_view piece) {
+    AddCapitals(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(),
+                state.LetterCounts.data());
+}
+
+FrequencyResult FrequencyOf(const AnalysisState& state, char decimalSeparator) {
     FrequencyResult result;
     result.Counts = state.LetterCounts;
     for (int i = 0; i < LetterCount; ++i) {
@@ -133,12 +147,6 @@ FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
     }
     result.RankedLetters = RankLetters(state.LetterCounts);
     return result;
-}
-
-void CountLetters(AnalysisState& state) {
-    const std::size_t n = std::min<std::size_t>(state.TextLength, state.WorkText.size());
-    AddCapitals(reinterpret_cast<const unsigned char*>(state.WorkText.data()), n,
-                state.LetterCounts.data());
 }
 
 // The value count / base * 100 in extended precision, written with 18 significant digits and

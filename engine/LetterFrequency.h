@@ -22,6 +22,13 @@ FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
 // Adds the letters A to Z at positions 1 to TextLength of WorkText to LetterCounts.
 void CountLetters(AnalysisState& state);
 
+// Adds the letters A to Z of one piece of a text to LetterCounts; the pieces of a text, each
+// added once, give the counts of the whole text.
+void AddLetterCounts(AnalysisState& state, std::string_view piece);
+
+// The counts of LetterCounts, their shares of CharTotal and their ranking.
+FrequencyResult FrequencyOf(const AnalysisState& state, char decimalSeparator);
+
 // The share text of one letter, "mit " + count / base * 100 to two decimals + " %". A base of 0
 // gives a defined text and raises no floating-point trap.
 Text FormatShare(Number count, Number base, char decimalSeparator);

@@ -18,7 +18,6 @@ namespace {
 using Replacement = std::array<char, 8>;
 
 constexpr std::size_t LengthByte = 7;
-constexpr std::size_t LongestWord = 6;
 
 constexpr Replacement Word(const char* letters) {
     Replacement r{};
@@ -56,8 +55,8 @@ constexpr std::size_t BlockBytes = 16;
 
 using ChunkCleaner = std::size_t (*)(const unsigned char*, std::size_t, char*);
 
-// Writes what the bytes turn into at dest, which has room for six bytes per input byte and
-// sixteen more, and returns the number of bytes written.
+// Writes what the bytes turn into at dest, which has room for CleanedCapacity(n) bytes, and returns
+// the number of bytes written.
 inline std::size_t CleanChunk(const unsigned char* bytes, std::size_t n, char* dest) {
     char* const start = dest;
     for (std::size_t i = 0; i < n; ++i) {
@@ -178,18 +177,21 @@ bool Overlaps(std::string_view view, const Text& text) {
 }
 
 void CleanInto(Text& out, std::string_view input) {
-    std::array<char, ChunkBytes * LongestWord + BlockBytes> buffer;
-    const ChunkCleaner clean = FastestCleaner();
+    std::array<char, CleanedCapacity(ChunkBytes)> buffer;
     out.clear();
     out.reserve(input.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(input.data());
     for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
-        const std::size_t n = std::min(ChunkBytes, input.size() - done);
-        out.append(buffer.data(), clean(bytes + done, n, buffer.data()));
+        const std::string_view chunk = input.substr(done, ChunkBytes);
+        out.append(buffer.data(), CleanPiece(chunk, buffer.data()));
     }
 }
 
 } // namespace
+
+std::size_t CleanPiece(std::string_view piece, char* dest) {
+    static const ChunkCleaner clean = FastestCleaner();
+    return clean(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
+}
 
 // One pass gives the same text as the in-place loop: every byte there is either replaced at once
 // or upper-cased and filtered, and an inserted word is never touched again, so the result is the

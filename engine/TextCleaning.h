@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace letterstat {
@@ -10,5 +11,16 @@ namespace letterstat {
 // number words, umlauts and the sharp s written as two letters, every other byte dropped. Leaves
 // the result in WorkText and CleanedText, its length in TextLength and its length + 1 in ScanPos.
 const Text& NormalizeText(AnalysisState& state, std::string_view input);
+
+// Room that CleanPiece needs for n input bytes: six per byte for the longest word, and slack for
+// whole-word stores.
+constexpr std::size_t CleanedCapacity(std::size_t n) {
+    return n * 6 + 16;
+}
+
+// Writes what the bytes of the piece turn into at dest, which has room for
+// CleanedCapacity(piece.size()) bytes, and returns how many it wrote. Each byte turns into its
+// result alone, so the cleaned pieces of a text joined together are the cleaned text.
+std::size_t CleanPiece(std::string_view piece, char* dest);
 
 } // namespace letterstat

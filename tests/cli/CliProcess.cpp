@@ -139,7 +139,12 @@ CliResult RunCli(const CliCall& call) {
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
+    if (call.inputFile.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, input.read, STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, call.inputFile.c_str(), O_RDONLY,
+                                         0);
+    }
     if (call.sink == OutputSink::DeviceFull) {
         deviceFull = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
         posix_spawn_file_actions_adddup2(&actions, deviceFull, STDOUT_FILENO);

@@ -1,5 +1,6 @@
 #include "LetterFrequency.h"
 
+#include "Pieces.h"
 #include "RandomTexts.h"
 #include "ReferenceLetterFrequency.h"
 
@@ -242,6 +243,35 @@ TEST(LetterFrequencyTest, RanksRandomCountsWithManyTiesLikeTheLoops) {
             EXPECT_EQ(RankLetters(counts), reference::RankLetters(state));
         }
     }
+}
+
+TEST(LetterFrequencyTest, PiecesAddUpToTheCountsOfTheWholeText) {
+    testing::RandomTexts random(0xF4E9);
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const Text text = random.Make(length, length % 2 == 0 ? testing::AllBytes : "ABZaz[@");
+        AnalysisState whole;
+        const FrequencyResult expected = AnalyzeFrequency(whole, text, ',');
+        for (const testing::Cutting& pieces : testing::CuttingsOf(text, random)) {
+            AnalysisState state;
+            for (const std::string_view piece : pieces) {
+                AddLetterCounts(state, piece);
+                state.CharTotal += piece.size();
+            }
+            const FrequencyResult result = FrequencyOf(state, ',');
+            ASSERT_EQ(result.Counts, expected.Counts) << ::testing::PrintToString(text);
+            ASSERT_EQ(result.ShareTexts, expected.ShareTexts);
+            ASSERT_EQ(result.RankedLetters, expected.RankedLetters);
+        }
+    }
+    // Pieces long enough for the vector tallies, cut off their boundaries.
+    const Text text = random.Make(5000, testing::MostlyLetters);
+    AnalysisState whole;
+    const FrequencyResult expected = AnalyzeFrequency(whole, text, ',');
+    AnalysisState state;
+    for (std::size_t done = 0; done < text.size(); done += 333) {
+        AddLetterCounts(state, std::string_view(text).substr(done, 333));
+    }
+    EXPECT_EQ(state.LetterCounts, expected.Counts);
 }
 
 } // namespace

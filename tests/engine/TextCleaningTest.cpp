@@ -1,5 +1,6 @@
 #include "TextCleaning.h"
 
+#include "Pieces.h"
 #include "RandomTexts.h"
 #include "ReferenceTextCleaning.h"
 
@@ -109,6 +110,24 @@ TEST(TextCleaningTest, MatchesTheLoopOnRandomTexts) {
     }
     ExpectLikeReference(random.Make(4096, testing::CleaningBytes));
     ExpectLikeReference(random.Make(66000, testing::MostlyLetters));
+}
+
+// Cutting at a digit or an umlaut, whose word is written whole by the piece that holds the byte.
+TEST(TextCleaningTest, PiecesCleanToThePiecesOfTheCleanedText) {
+    testing::RandomTexts random(0xC1EA);
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const Text text = random.Make(length, testing::CleaningBytes);
+        AnalysisState reference;
+        const Text expected = reference::NormalizeText(reference, text);
+        for (const testing::Cutting& pieces : testing::CuttingsOf(text, random)) {
+            Text out;
+            for (const std::string_view piece : pieces) {
+                Text room(CleanedCapacity(piece.size()), '\0');
+                out.append(room.data(), CleanPiece(piece, room.data()));
+            }
+            ASSERT_EQ(out, expected) << ::testing::PrintToString(text);
+        }
+    }
 }
 
 } // namespace

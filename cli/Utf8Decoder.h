@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace letterstat::cli {
+
+// Decodes UTF-8 that arrives in pieces into Windows-1252. A sequence cut between two pieces is
+// carried over to the next; a character that Windows-1252 lacks becomes one "?". Decoding stops
+// for good at the first invalid sequence.
+class Utf8Decoder {
+public:
+    // Room that Decode needs for a piece of n bytes.
+    static constexpr std::size_t Capacity(std::size_t n) { return n + 8; }
+
+    // Decodes the piece into dest (room for Capacity(piece.size())); returns the bytes written,
+    // which stop before an invalid sequence.
+    std::size_t Decode(std::string_view piece, char* dest);
+
+    // Marks the end of the input: a sequence still carried is cut off and so invalid.
+    void Finish();
+
+    // 0-based offset in the whole input of the first invalid sequence, once one is found.
+    std::optional<std::size_t> InvalidOffset() const { return Invalid; }
+
+    // Characters outside Windows-1252 read as "?" so far.
+    std::size_t Replaced() const { return ReplacedCount; }
+
+private:
+    std::size_t DecodeCarried(std::string_view& piece, char* dest);
+    void Put(char32_t character, char*& dest);
+
+    std::optional<std::size_t> Invalid;
+    std::size_t ReplacedCount = 0;
+    std::size_t Offset = 0; // offset in the whole input of the next byte to decode
+    std::array<unsigned char, 4> Carried{};
+    std::size_t CarriedLength = 0;
+};
+
+} // namespace letterstat::cli

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AnalysisState.h"
+#include "BigramRanking.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace letterstat {
+
+// The bigram ranking of a text that arrives in pieces, exact and with memory bounded by the
+// alphabet of bigrams: it keeps the total of every pair and the first ten occurrences of each.
+class BigramCollector {
+public:
+    BigramCollector();
+
+    // Takes the next piece of the text; a bigram may span two pieces.
+    void Add(std::string_view piece);
+
+    // Length of the text so far.
+    Number Length() const { return Bytes; }
+
+    // The ten places of the text so far, as the whole-text ranking gives them.
+    std::array<BigramPlace, BigramPlaceCount> Places() const;
+
+private:
+    // An occurrence of a pair that was among the first ten of that pair.
+    struct Record {
+        Number Position;      // 1-based start position of the pair
+        std::uint16_t Pair;   // first byte * 256 + second byte
+        std::uint8_t Earlier; // occurrences of the pair before this one
+    };
+
+    std::uint32_t NewSymbol(unsigned char byte);
+    std::size_t CellOf(std::uint16_t pair) const;
+    Number TotalOf(std::uint16_t pair) const;
+
+    // The bytes of the text numbered in the order of their first appearance; NoSymbol if absent.
+    std::array<std::uint16_t, 256> SymbolOf{};
+    std::uint32_t Symbols = 0;
+    // Cell of a pair: number of its first byte << StrideShift, plus number of its second byte.
+    // The stride grows with the alphabet, so a text of few distinct bytes needs small tables.
+    std::uint32_t StrideShift = 5;
+    // Pair occurrences at even and at odd positions: two tables, so that a pair repeated at every
+    // position does not wait on its own previous store.
+    std::vector<Number> EvenTotals;
+    std::vector<Number> OddTotals;
+    // Occurrences of each pair so far, saturating at ten: read at every byte, written rarely.
+    std::vector<std::uint8_t> Seen;
+    std::vector<Record> Records;
+    Number Bytes = 0;
+    unsigned char Last = 0; // the last byte so far
+};
+
+} // namespace letterstat

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AnalysisState.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace letterstat {
+
+// The longest period whose columns are counted.
+inline constexpr int MaxPeriod = 20;
+
+// Counts of the 26 letters, A first.
+using LetterCountArray = std::array<Number, LetterCount>;
+
+// Counts the letters of cleaned texts that arrive in pieces, in all and by column: letter k of
+// a text (from 0) stands in column k mod p, for every period p from 1 to MaxPeriod. The column
+// index starts again at 0 with every text, as each text is taken to be enciphered on its own.
+class LetterTally {
+public:
+    LetterTally();
+
+    // Adds the letters of the next piece of the current text. Bytes other than A to Z, which a
+    // cleaned text never holds, are passed over.
+    void AddLetters(std::string_view letters);
+
+    // Ends the current text: its next letter stands in column 0 of every period.
+    void EndText();
+
+    // The number of letters counted.
+    Number Letters() const { return LetterTotal; }
+
+    // The counts of the 26 letters over all texts.
+    LetterCountArray Counts() const;
+
+    // The letter counts of each of the p columns, column 0 first; p from 1 to MaxPeriod.
+    std::vector<LetterCountArray> ColumnCounts(int period) const;
+
+private:
+    // Counts by letter and by the position's residue modulo one modulus.
+    struct ResidueTable {
+        explicit ResidueTable(int modulus);
+        int Modulus;
+        int Residue = 0;           // of the next letter of the current text
+        std::vector<Number> Cells; // residue * 26 + letter
+    };
+
+    const ResidueTable& TableFor(int period) const;
+
+    // Every period from 1 to 20 divides one of the three moduli, so three counters per letter
+    // give the columns of all twenty periods.
+    std::array<ResidueTable, 3> Tables;
+    Number LetterTotal = 0;
+};
+
+} // namespace letterstat

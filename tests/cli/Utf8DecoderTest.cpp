@@ -1,0 +1,101 @@
+#include "Utf8Decoder.h"
+#include "Encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace letterstat::cli {
+namespace {
+
+struct Decoded {
+    std::string text;
+    std::optional<std::size_t> invalidOffset;
+    std::size_t replaced = 0;
+    bool operator==(const Decoded&) const = default;
+};
+
+Decoded DecodeInPieces(const std::vector<std::string_view>& pieces) {
+    Utf8Decoder decoder;
+    Decoded decoded;
+    for (const std::string_view piece : pieces) {
+        std::string room(Utf8Decoder::Capacity(piece.size()), '\0');
+        decoded.text.append(room.data(), decoder.Decode(piece, room.data()));
+    }
+    decoder.Finish();
+    decoded.invalidOffset = decoder.InvalidOffset();
+    decoded.replaced = decoder.Replaced();
+    return decoded;
+}
+
+// Texts whose sequences of two, three and four bytes, CR LF and invalid bytes stand at every
+// place of a cut.
+const std::vector<std::string> Inputs = {
+    "Gr\xC3\xBC\xC3\x9F"
+    "e\r\n\xE2\x82\xAC 5\r\n",
+    "a\xF0\x9D\x84\x9E"
+    "b\xE2\x98\x83\xC2\x81",
+    "ab\xE2\x82"
+    "A",
+    "x\xE0\x80\xAF",
+    "\xC3\xA4\xE2\x82\xAC\xFF",
+    "ok \xF8\x88\x80",
+    "end \xF0\x9F\x98",
+    "xy\xED\xA0\x80",
+    "\xF4\x90\x80\x80",
+    "\xEF\xBB\xBF"
+    "AB",
+};
+
+TEST(Utf8DecoderTest, PiecesDecodeLikeTheWholeInputAtEveryCut) {
+    for (const std::string& input : Inputs) {
+        const Decoded whole = DecodeInPieces({input});
+        for (std::size_t first = 0; first <= input.size(); ++first) {
+            for (std::size_t second = first; second <= input.size(); ++second) {
+                const std::string_view view(input);
+                EXPECT_EQ(DecodeInPieces({view.substr(0, first), view.substr(first, second - first),
+                                          view.substr(second)}),
+                          whole)
+                    << ::testing::PrintToString(input) << " cut at " << first << ", " << second;
+            }
+        }
+    }
+}
+
+TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
+    std::mt19937 random(0xDEC0);
+    for (int round = 0; round < 300; ++round) {
+        std::string input(std::uniform_int_distribution<std::size_t>(0, 60)(random), '\0');
+        for (char& c : input) {
+            // Mostly well-formed: ASCII, and lead and continuation bytes in plausible mixes.
+            const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+            c = static_cast<char>(kind < 4 ? std::uniform_int_distribution<int>(0, 0x7F)(random)
+                                  : kind < 8
+                                      ? std::uniform_int_distribution<int>(0x80, 0xBF)(random)
+                                      : std::uniform_int_distribution<int>(0xC0, 0xFF)(random));
+        }
+        std::vector<std::string_view> pieces;
+        for (std::size_t done = 0; done < input.size();) {
+            const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 4)(random);
+            pieces.push_back(std::string_view(input).substr(done, length));
+            done += length;
+        }
+        EXPECT_EQ(DecodeInPieces(pieces), DecodeInPieces({input}))
+            << ::testing::PrintToString(input);
+    }
+}
+
+TEST(Utf8DecoderTest, DecodesIntoWindows1252AndStopsAtTheFirstInvalidSequence) {
+    const DecodedText valid = DecodeUtf8("\xC3\xA4\xE2\x82\xAC\xC2\x81\xE2\x98\x83x");
+    EXPECT_EQ(valid.text, "\xE4\x80\x81?x");
+    EXPECT_EQ(valid.replaced, 1u);
+    EXPECT_FALSE(valid.invalidOffset);
+
+    const DecodedText invalid = DecodeUtf8("ab\xC3\xA4\xFF\xC3\xA4");
+    EXPECT_EQ(invalid.text, "ab\xE4");
+    EXPECT_EQ(invalid.invalidOffset, 4u);
+}
+
+} // namespace
+} // namespace letterstat::cli
