@@ -12,5 +12,7 @@ void RunClean(const CommandContext& context);
 void RunFreq(const CommandContext& context);
 void RunBlocks(const CommandContext& context);
 void RunBigrams(const CommandContext& context);
+void RunSolve(const CommandContext& context);
+void RunWorkbench(const CommandContext& context);
 
 } // namespace letterstat::cli

@@ -11,8 +11,11 @@ namespace {
 // The first four commands have always taken every option, the separator included.
 constexpr OptionSet FirstOptions{Option::Json, Option::Encoding, Option::DecimalSeparator};
 
+// The kinds of cipher that solve breaks.
+constexpr std::array<std::string_view, 3> CipherKinds{"caesar", "vigenere", "substitution"};
+
 // A new command is a file with its entry function and a row here.
-constexpr std::array<CommandSpec, 4> Commands{{
+constexpr std::array<CommandSpec, 6> Commands{{
     {"clean", RunClean,
      "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
      "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
@@ -31,6 +34,20 @@ constexpr std::array<CommandSpec, 4> Commands{{
      "die zehn Plätze der Bigramme mit den höchsten Zählungen, einer je Zeile: Platz,\n"
      "Bigramm, Anzahl.",
      FirstOptions, 1},
+    {"solve", RunSolve,
+     "bricht eine Caesar-, VigenÃ¨re- oder einfache Substitutionschiffre der bereinigten\n"
+     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt SchlÃ¼ssel, Klartext\n"
+     "und Bewertung aus: solve caesar|vigenere|substitution [--period P] [--seed S]\n"
+     "[--seconds T] [--reference de] [-o DATEI] DATEI...",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
+               Option::OutputFile, Option::Period, Option::Seed, Option::Seconds},
+     0, CipherKinds},
+    {"workbench", RunWorkbench,
+     "schreibt eine interaktive HTML-Seite, auf der eine Klasse die einfache Substitution\n"
+     "der DATEI von Hand bricht, mit der Statistik daneben: workbench [-o SEITE.html] DATEI",
+     OptionSet{Option::Encoding, Option::Reference, Option::OutputFile, Option::Seed,
+               Option::Seconds},
+     1},
 }};
 
 } // namespace

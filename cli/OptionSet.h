@@ -7,7 +7,16 @@ namespace letterstat::cli {
 
 // The options of the command line that only some commands may take. The parser's table says how
 // each is written and read; the command table says which command takes which.
-enum class Option : unsigned { Json, Encoding, DecimalSeparator };
+enum class Option : unsigned {
+    Json,
+    Encoding,
+    DecimalSeparator,
+    Reference,
+    OutputFile,
+    Period,
+    Seed,
+    Seconds,
+};
 
 // A set of options, written as a list in the rows of the command table.
 class OptionSet {

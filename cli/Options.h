@@ -2,6 +2,7 @@
 
 #include "OptionSet.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,14 @@ struct Options {
     std::string command; // a name from the command table
     bool json = false;
     Encoding encoding = Encoding::Utf8;
-    std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
-    std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
+    std::optional<char> decimalSeparator;  // a Windows-1252 byte; unset: from the environment
+    std::vector<std::string> files;        // in order; "-" is standard input; none: standard input
+    std::string subcommand;                // what a command with kinds works on (solve caesar)
+    std::string reference = "de";          // the built-in table or a table file
+    std::optional<std::string> outputFile; // -o; unset: standard output
+    std::optional<int> period;             // --period, from 1 to 20; unset: from the statistics
+    std::uint64_t seed = 1;                // --seed of the random restarts
+    double seconds = 2.0;                  // --seconds, the time budget of a search
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError
