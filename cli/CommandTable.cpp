@@ -35,8 +35,8 @@ constexpr std::array<CommandSpec, 6> Commands{{
      "Bigramm, Anzahl.",
      FirstOptions, 1},
     {"solve", RunSolve,
-     "bricht eine Caesar-, VigenÃ¨re- oder einfache Substitutionschiffre der bereinigten\n"
-     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt SchlÃ¼ssel, Klartext\n"
+     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre der bereinigten\n"
+     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt Schlüssel, Klartext\n"
      "und Bewertung aus: solve caesar|vigenere|substitution [--period P] [--seed S]\n"
      "[--seconds T] [--reference de] [-o DATEI] DATEI...",
      OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
