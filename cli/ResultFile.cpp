@@ -6,26 +6,50 @@
 #include "OutputWriter.h"
 
 #include <cerrno>
-#include <cstdio>
 
 namespace letterstat::cli {
 
+ResultFile::ResultFile(const CommandContext& context) : Context(context) {
+    if (context.options.outputFile) {
+        File = std::fopen(context.options.outputFile->c_str(), "wb");
+        if (File == nullptr) {
+            Fail(errno);
+        }
+    }
+}
+
+ResultFile::~ResultFile() {
+    if (File != nullptr) {
+        std::fclose(File);
+    }
+}
+
+void ResultFile::Write(std::string_view bytes) {
+    if (File == nullptr) {
+        Context.output.Write(bytes);
+    } else if (std::fwrite(bytes.data(), 1, bytes.size(), File) != bytes.size()) {
+        Fail(errno);
+    }
+}
+
+void ResultFile::Finish() {
+    if (File != nullptr) {
+        std::FILE* file = File;
+        File = nullptr;
+        if (std::fclose(file) != 0) {
+            Fail(errno);
+        }
+    }
+}
+
+void ResultFile::Fail(int errorNumber) {
+    throw CliFailure(*Context.options.outputFile + ": " + ReasonOf(errorNumber));
+}
+
 void WriteResult(const CommandContext& context, std::string_view bytes) {
-    if (!context.options.outputFile) {
-        context.output.Write(bytes);
-        return;
-    }
-    const std::string& path = *context.options.outputFile;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        throw CliFailure(path + ": " + ReasonOf(errno));
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        throw CliFailure(path + ": " + ReasonOf(written ? errno : writeError));
-    }
+    ResultFile file(context);
+    file.Write(bytes);
+    file.Finish();
 }
 
 } // namespace letterstat::cli

@@ -10,42 +10,44 @@
 #include "SolveOutput.h"
 #include "SubstitutionKey.h"
 
+#include <utility>
+
 namespace letterstat::cli {
 
 namespace {
 
-LetterCountArray CountsOf(const Text& letters) {
+LetterCountArray CountsOf(const std::vector<Text>& texts) {
     LetterCountArray counts{};
-    for (const char c : letters) {
-        ++counts[static_cast<unsigned char>(c) - 'A'];
+    for (const Text& text : texts) {
+        for (const char c : text) {
+            ++counts[static_cast<unsigned char>(c) - 'A'];
+        }
     }
     return counts;
 }
 
 // Each text decrypted with the key from its first letter, as each was enciphered on its own.
-Text DecryptEach(const std::vector<Text>& texts, std::string_view key) {
-    Text plain;
-    for (const Text& text : texts) {
-        plain += DecryptVigenere(text, key);
+std::vector<Text> DecryptEach(std::vector<Text>& texts, std::string_view key) {
+    for (Text& text : texts) {
+        DecryptVigenereInPlace(text, key);
     }
-    return plain;
+    return std::move(texts);
 }
 
-void SolveCaesar(SolveResult& result, const CleanedTexts& input, const Options& options) {
+void SolveCaesar(SolveResult& result, CleanedTexts& input, const Options& options) {
     const ReferenceTable reference = ReferenceNamed(options.reference);
     result.Reference = reference.Name;
-    const Text letters = input.Joined();
-    if (letters.empty()) {
+    if (result.Letters == 0) {
         return;
     }
     CaesarResult caesar;
-    caesar.ChiSquares = CaesarChiSquares(CountsOf(letters), reference);
+    caesar.ChiSquares = CaesarChiSquares(CountsOf(input.Texts()), reference);
     caesar.Shift = BestCaesarShift(caesar.ChiSquares);
-    result.Plaintext = DecryptVigenere(letters, Text(1, static_cast<char>('A' + caesar.Shift)));
+    result.Plaintext = DecryptEach(input.Texts(), Text(1, static_cast<char>('A' + caesar.Shift)));
     result.Caesar = caesar;
 }
 
-void SolveVigenereText(SolveResult& result, const CleanedTexts& input, const Options& options) {
+void SolveVigenereText(SolveResult& result, CleanedTexts& input, const Options& options) {
     const ReferenceTable reference = ReferenceNamed(options.reference);
     result.Reference = reference.Name;
     result.PeriodGiven = options.period.has_value();
@@ -64,9 +66,10 @@ void SolveSubstitutionText(SolveResult& result, const CleanedTexts& input, const
     SubstitutionSettings settings;
     settings.Seed = options.seed;
     settings.Seconds = options.seconds;
-    const Text letters = input.Joined();
-    result.Substitution = SolveSubstitution(letters, GermanQuadgrams(), settings);
-    result.Plaintext = ApplySubstitution(result.Substitution->Key, letters);
+    result.Substitution = SolveSubstitution(input.Joined(), GermanQuadgrams(), settings);
+    for (const Text& text : input.Texts()) {
+        result.Plaintext.push_back(ApplySubstitution(result.Substitution->Key, text));
+    }
 }
 
 } // namespace
@@ -91,10 +94,17 @@ void RunSolve(const CommandContext& context) {
     } else {
         SolveSubstitutionText(result, input, options);
     }
-    result.Score = GermanQuadgrams().Score(result.Plaintext);
-    const char separator = options.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
-    WriteResult(context,
-                options.json ? SolveJson(result) : SolveText(result, separator, options.encoding));
+    for (const Text& plain : result.Plaintext) {
+        result.Score += GermanQuadgrams().Score(plain);
+    }
+    ResultFile file(context);
+    if (options.json) {
+        WriteSolveJson(result, file);
+    } else {
+        const char separator = options.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
+        WriteSolveText(result, separator, options.encoding, file);
+    }
+    file.Finish();
 }
 
 } // namespace letterstat::cli

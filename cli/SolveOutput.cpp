@@ -1,6 +1,7 @@
 #include "SolveOutput.h"
 
 #include "Encoding.h"
+#include "ResultFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,11 +44,15 @@ std::string Decimal(double value, char separator) {
 
 } // namespace
 
-std::string SolveJson(const SolveResult& result) {
-    Json json = {{"cipher", result.Cipher},
-                 {"key", KeyJson(result)},
-                 {"plaintext", result.Plaintext},
-                 {"score", result.Letters > 0 ? Json(result.Score) : Json(nullptr)},
+void WriteSolveJson(const SolveResult& result, ResultFile& file) {
+    const std::string head = Json{{"cipher", result.Cipher}, {"key", KeyJson(result)}}.dump();
+    file.Write(std::string_view(head).substr(0, head.size() - 1));
+    file.Write(",\"plaintext\":\"");
+    for (const Text& text : result.Plaintext) {
+        file.Write(text);
+    }
+    file.Write("\",");
+    Json json = {{"score", result.Letters > 0 ? Json(result.Score) : Json(nullptr)},
                  {"letters", result.Letters}};
     if (result.Caesar) {
         json["keyLetter"] = std::string(1, static_cast<char>('A' + result.Caesar->Shift));
@@ -72,10 +77,11 @@ std::string SolveJson(const SolveResult& result) {
         json["restarts"] = result.Substitution->Restarts;
         json["outOfTime"] = result.Substitution->OutOfTime;
     }
-    return json.dump() + '\n';
+    file.Write(json.dump().substr(1) + '\n');
 }
 
-std::string SolveText(const SolveResult& result, char decimalSeparator, Encoding encoding) {
+void WriteSolveText(const SolveResult& result, char decimalSeparator, Encoding encoding,
+                    ResultFile& file) {
     // Windows-1252 bytes, turned into the output encoding at the end.
     std::string text;
     if (result.Cipher == "caesar") {
@@ -104,8 +110,13 @@ std::string SolveText(const SolveResult& result, char decimalSeparator, Encoding
         text += "Bewertung: " + Decimal(result.Score, decimalSeparator) +
                 " (log10-Wahrscheinlichkeit der deutschen Quadgramme)\n";
     }
-    text += "Klartext:\n" + result.Plaintext + "\n";
-    return EncodeOutput(text, encoding);
+    text += "Klartext:\n";
+    file.Write(EncodeOutput(text, encoding));
+    // Capitals only: the same bytes in both encodings.
+    for (const Text& plain : result.Plaintext) {
+        file.Write(plain);
+    }
+    file.Write("\n");
 }
 
 } // namespace letterstat::cli

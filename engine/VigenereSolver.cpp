@@ -109,17 +109,21 @@ VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable
 
 Text DecryptVigenere(std::string_view letters, std::string_view key) {
     Text plain(letters);
+    DecryptVigenereInPlace(plain, key);
+    return plain;
+}
+
+void DecryptVigenereInPlace(Text& letters, std::string_view key) {
     if (key.empty()) {
-        return plain;
+        return;
     }
     std::size_t position = 0;
-    for (char& c : plain) {
+    for (char& c : letters) {
         if (IsCapital(c)) {
             c = ShiftBack(c, key[position] - 'A');
             position = position + 1 == key.size() ? 0 : position + 1;
         }
     }
-    return plain;
 }
 
 } // namespace letterstat

@@ -48,4 +48,7 @@ VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable
 // bytes other than capitals are kept and do not use up a key letter.
 Text DecryptVigenere(std::string_view letters, std::string_view key);
 
+// The same, in the text itself.
+void DecryptVigenereInPlace(Text& letters, std::string_view key);
+
 } // namespace letterstat
