@@ -1,5 +1,6 @@
 // Times each command of the main window on Qt's offscreen platform from the click to the end of
 // its handler, the input area's update included; the repaint that follows is reported beside it.
+// A last run pastes 20 MB and runs every command on it, with the window's answer after each step.
 
 #include "AnsiString.h"
 #include "FiveBlocks.h"
@@ -11,10 +12,16 @@
 #include "TextCleaning.h"
 #include "Unit1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,15 +58,20 @@ std::string CleanedText(std::size_t bytes) {
 
 enum class Command { Clean, Frequency, MakeBlocks, RestoreBlocks, Bigrams, Reset, Clear };
 
-// The window, built once and reused by every run.
+// The window, built once and reused by every run; main destroys it before the application.
+std::unique_ptr<TForm1>& WindowHolder() {
+    static std::unique_ptr<TForm1> form;
+    return form;
+}
+
 TForm1& Window() {
-    static std::unique_ptr<TForm1> form = [] {
-        auto window = std::make_unique<TForm1>();
-        window->DoCreate();
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
-        return window;
-    }();
+    std::unique_ptr<TForm1>& form = WindowHolder();
+    if (!form) {
+        form = std::make_unique<TForm1>();
+        form->DoCreate();
+        form->show();
+        (void)QTest::qWaitForWindowExposed(form.get());
+    }
     return *form;
 }
 
@@ -130,6 +142,75 @@ void RunCommand(benchmark::State& state, Command command) {
         static_cast<double>(command == Command::Clean ? raw.size() : cleaned.size());
 }
 
+// The processor time of this thread: on a shared machine the wall clock also counts the others.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// How long the event loop takes to come back to a queued event: whatever the last step left
+// to lay out and paint delays it.
+double EventLoopLatencySeconds() {
+    bool arrived = false;
+    QTimer::singleShot(0, [&arrived] { arrived = true; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!arrived) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Pastes 20 MB into the input area and runs every command on it, one after the other as a user
+// would. Each step is timed from the key or click to the end of its handler; after each one, the
+// time until the event loop answers again and the time to type one character and show it.
+void BigPaste(benchmark::State& state) {
+    constexpr std::size_t Bytes = 20'000'000;
+    const QString raw = AnsiToQString(RawText(Bytes));
+    TForm1& form = Window();
+    for (auto _ : state) {
+        form.Memo1->Clear();
+        letterstat::ClearLetterCounts(Analysis);
+        form.Button1->SetEnabled(true);
+        QGuiApplication::clipboard()->setText(raw);
+        QCoreApplication::processEvents();
+        double slowest = 0;
+        const auto step = [&](const char* name, const std::function<void()>& action) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
+            action();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.counters[std::string(name) + "_cpu_s"] = ThreadCpuSeconds() - cpuStart;
+            const double latency = EventLoopLatencySeconds();
+            const auto typed = std::chrono::steady_clock::now();
+            QTest::keyClick(form.Memo1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(form.Memo1, Qt::Key_Space);
+            QTest::keyClick(form.Memo1, Qt::Key_Backspace);
+            form.Memo1->repaint();
+            const double typing =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+            state.counters[std::string(name) + "_s"] = seconds;
+            state.counters[std::string(name) + "_latency_ms"] = 1000 * latency;
+            state.counters[std::string(name) + "_typing_ms"] = 1000 * typing;
+            slowest = std::max(slowest, seconds + latency);
+        };
+        const auto click = [](TButton* button) {
+            return [button] { QTest::mouseClick(button, Qt::LeftButton); };
+        };
+        form.Memo1->setFocus(Qt::OtherFocusReason);
+        step("paste", [&] { QTest::keyClick(form.Memo1, Qt::Key_V, Qt::ControlModifier); });
+        step("clean", click(form.Button1));
+        step("frequency", click(form.Button2));
+        step("blocks", click(form.Button3));
+        step("restore", click(form.Button3));
+        step("bigrams", click(form.Button4));
+        step("reset", click(form.BitBtn2));
+        state.counters["slowest_s"] = slowest;
+        state.SetIterationTime(slowest);
+    }
+}
+
 void Register(const char* name, Command command) {
     benchmark::RegisterBenchmark(name, RunCommand, command)
         ->Arg(0)
@@ -157,7 +238,12 @@ int main(int argc, char** argv) {
     Register("Window/Bigrams", Command::Bigrams);
     Register("Window/Reset", Command::Reset);
     Register("Window/Clear", Command::Clear);
+    benchmark::RegisterBenchmark("Window/Paste20MBThenEveryCommand", BigPaste)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    WindowHolder().reset();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AnsiString.h"
 #include "BigramRanking.h"
 #include "DecimalSeparator.h"
 #include "FiveBlocks.h"
@@ -13,19 +14,40 @@
 #include "TMemo.h"
 #include "TStaticText.h"
 #include "TextCleaning.h"
+#include "TextFile.h"
 #include "WindowTexts.h"
 
+#include <QDir>
+
+#include <stdexcept>
 #include <string>
 
 letterstat::AnalysisState Analysis;
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(QString(), parent) {}
+
+TForm1::TForm1(const QString& startFile, QWidget* parent) : TForm(parent) {
     BuildWindow();
     ApplyTabOrder();
+    if (!startFile.isEmpty()) {
+        OpenStartFile(startFile);
+    }
     ConnectEvents();
 }
 
-// Memo1 already holds the sample text here, so building the window raised no handler.
+void TForm1::OpenStartFile(const QString& fileName) {
+    const TextFile file = TextFile::Read(fileName);
+    if (file.error.isEmpty()) {
+        Memo1->SetText(QStringToAnsi(file.text));
+        return;
+    }
+    const QString message = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2\n"
+                                           "Das Fenster beginnt mit dem Beispieltext.")
+                                .arg(QDir::toNativeSeparators(fileName), file.error);
+    Application->ShowException(std::runtime_error(message.toStdString()));
+}
+
+// Memo1 already holds its start text here, so filling it raised no handler.
 void TForm1::ConnectEvents() {
     connect(this, &TForm::OnCreate, this, &TForm1::FormCreate);
     connect(Button1, &TButton::OnClick, this, &TForm1::Button1Click);

@@ -23,6 +23,9 @@ class TForm1 : public TForm {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // Starts with the text of the file instead of the sample text; a file that cannot be read is
+    // named in a message box, and the sample text stays.
+    explicit TForm1(const QString& startFile, QWidget* parent = nullptr);
 
     // The controls under their names; the constructor creates every one.
     TLabel* Label28;
@@ -83,6 +86,7 @@ private:
     void BuildLetterTable(QWidget* outputPage);
     void BuildBigramGroup(QWidget* outputPage);
     void BuildRankColumn();
+    void OpenStartFile(const QString& fileName);
     void ConnectEvents();
     // Hides the share labels, empties the count fields and sets the rank fields and the
     // character counter to 0.

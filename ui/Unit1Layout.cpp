@@ -261,7 +261,7 @@ void TForm1::BuildLetterTable(QWidget* outputPage) {
         auto* label = Add<TLabel>(outputPage, share.name, {104, 64 + i * RowPitch, 45, 13},
                                   NoTabOrder, &ShareFont, "Label1");
         label->SetVisible(false);
-        label->setAccessibleName(QStringLiteral("Anteil ") + LetterName(i));
+        label->setAccessibleDescription(QStringLiteral("Anteil ") + LetterName(i));
         this->*share.pointer = label;
         ShareLabels[i] = label;
     }
@@ -295,7 +295,7 @@ void TForm1::BuildBigramGroup(QWidget* outputPage) {
         const int top = 40 + static_cast<int>(i) * RowPitch;
         auto* label = Add<TLabel>(GroupBox4, row.label.name, {8, top, 22, 22}, NoTabOrder,
                                   &GreenLetterFont, row.initialCaption);
-        label->setAccessibleName(QStringLiteral("Bigramm %1").arg(i + 1));
+        label->setAccessibleDescription(QStringLiteral("Bigramm %1").arg(i + 1));
         this->*row.label.pointer = label;
         BigramLabels[i] = label;
     }

@@ -77,6 +77,25 @@ QVariant SoftBreakId(const QTextBlock& block) {
     return block.blockFormat().property(SoftBreakProperty);
 }
 
+// Inserts lines of ordinary length. Qt gives each block it breaks off the format of the block the
+// cursor is in; inside a piece of a long line that format carries the piece's soft mark, which
+// must not go to lines of their own: an edit that later changes the block before them would let
+// them read as soft.
+void InsertLines(QTextCursor& cursor, const QString& lines) {
+    const bool inPiece = cursor.blockFormat().hasProperty(SoftBreakProperty);
+    const int first = cursor.blockNumber();
+    cursor.insertText(lines);
+    if (!inPiece) {
+        return;
+    }
+    QTextCursor fix(cursor);
+    for (QTextBlock block = cursor.document()->findBlockByNumber(first + 1);
+         block.isValid() && block.blockNumber() <= cursor.blockNumber(); block = block.next()) {
+        fix.setPosition(block.position());
+        fix.setBlockFormat(HardFormat(block.blockFormat()));
+    }
+}
+
 } // namespace
 
 void Insert(QTextCursor& cursor, QStringView text, int lineChars) {
@@ -88,7 +107,7 @@ void Insert(QTextCursor& cursor, QStringView text, int lineChars) {
     for (;;) {
         const qsizetype lineEnd = LineEnd(text, lineStart);
         if (lineEnd - lineStart > LongLine) {
-            cursor.insertText(text.sliced(runStart, lineStart - runStart).toString());
+            InsertLines(cursor, text.sliced(runStart, lineStart - runStart).toString());
             InsertLongLine(cursor, text.sliced(lineStart, lineEnd - lineStart), lineChars, hard);
             if (lineEnd == text.size()) {
                 return;
@@ -102,7 +121,7 @@ void Insert(QTextCursor& cursor, QStringView text, int lineChars) {
         }
         lineStart = NextLine(text, lineEnd);
     }
-    cursor.insertText(text.sliced(runStart).toString());
+    InsertLines(cursor, text.sliced(runStart).toString());
 }
 
 bool StartsSoft(const QTextBlock& block) {
@@ -144,6 +163,25 @@ QString Text(const QTextDocument& document, int from, int to) {
         text += QStringView(block.text()).sliced(start - block.position(), qMax(0, end - start));
     }
     return text;
+}
+
+int TextOffset(const QTextDocument& document, int position) {
+    int softBreaks = 0;
+    for (QTextBlock block = document.begin().next();
+         block.isValid() && block.position() <= position; block = block.next()) {
+        softBreaks += StartsSoft(block) ? 1 : 0;
+    }
+    return position - softBreaks;
+}
+
+int Position(const QTextDocument& document, int textOffset) {
+    int softBreaks = 0;
+    for (QTextBlock block = document.begin().next();
+         block.isValid() && block.position() - softBreaks <= textOffset; block = block.next()) {
+        // The separator before a soft piece is no character of the text.
+        softBreaks += StartsSoft(block) ? 1 : 0;
+    }
+    return qMin(textOffset + softBreaks, document.characterCount() - 1);
 }
 
 } // namespace MemoDocument

@@ -39,4 +39,9 @@ std::string Bytes(const QTextDocument& document);
 // The text between two positions, each line break as LF.
 QString Text(const QTextDocument& document, int from, int to);
 
+// Where a position of the document stands in the text that Text reads (soft breaks left out),
+// and back; a soft break's place maps to the end of the piece before it.
+int TextOffset(const QTextDocument& document, int position);
+int Position(const QTextDocument& document, int textOffset);
+
 } // namespace MemoDocument

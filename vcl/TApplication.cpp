@@ -2,6 +2,8 @@
 
 #include "AnsiString.h"
 #include "DisplayCheck.h"
+#include "LabelAccessible.h"
+#include "MemoAccessible.h"
 #include "TForm.h"
 
 #include <QLibraryInfo>
@@ -28,6 +30,8 @@ QString MessageOf(const std::exception& error) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(DisplayCheck::Begin(argc, argv), argv) {
     DisplayCheck::End();
+    QAccessible::installFactory(&LabelAccessible::Factory);
+    QAccessible::installFactory(&MemoAccessible::Factory);
     Application = this;
 }
 
@@ -65,6 +69,16 @@ void TApplication::MessageBox(std::string_view text, std::string_view caption) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    ReactivateMainForm();
+}
+
+// Not every window manager gives the focus back to the window a closed box belongs to; without
+// it the keys, access keys included, would go nowhere.
+void TApplication::ReactivateMainForm() {
+    TForm* mainForm = MainForm();
+    if (mainForm && mainForm->isVisible()) {
+        mainForm->activateWindow();
+    }
 }
 
 void TApplication::ShowException(const std::exception& error) {
@@ -73,6 +87,7 @@ void TApplication::ShowException(const std::exception& error) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    ReactivateMainForm();
 }
 
 // Every event passes here, so an error that escapes a handler ends at this outermost dispatch;

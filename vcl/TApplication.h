@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -23,10 +24,12 @@ public:
     // Loads Qt's German texts (context menus, message box buttons).
     void Initialize();
 
-    // Creates a window of class T, owned by the application; the first one becomes the main
-    // window. Its OnCreate runs once it is built, before it is shown.
-    template <class T> void CreateForm(T*& reference) {
-        auto* form = new T();
+    // Creates a window of class T from the given constructor arguments, owned by the application;
+    // the first one becomes the main window. Its OnCreate runs once it is built, before it is
+    // shown.
+    template <class T, class... Arguments>
+    void CreateForm(T*& reference, Arguments&&... arguments) {
+        auto* form = new T(std::forward<Arguments>(arguments)...);
         reference = form;
         Adopt(form);
     }
@@ -46,6 +49,7 @@ public:
 
 private:
     void Adopt(TForm* form);
+    void ReactivateMainForm();
 
     std::vector<std::unique_ptr<TForm>> forms_;
 };

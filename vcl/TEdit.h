@@ -14,4 +14,8 @@ public:
 
     std::string Text() const;
     void SetText(std::string_view text);
+
+protected:
+    // Alt with a letter types nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -54,12 +54,12 @@ TForm::TForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
-    connect(qApp, &QApplication::focusChanged, this, &TForm::FocusChanged);
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this, &TForm::FocusChanged);
 }
 
 // The focus leaves the controls while the widget part is destroyed, after this part is gone.
 TForm::~TForm() {
-    disconnect(qApp, &QApplication::focusChanged, this, &TForm::FocusChanged);
+    disconnect(focusConnection_);
 }
 
 QWidget* TForm::Client() const {

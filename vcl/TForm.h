@@ -55,4 +55,6 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* client_ = nullptr;
     TButton* defaultButton_ = nullptr;
+    // Held so that the destructor can end it whether or not the application object still exists.
+    QMetaObject::Connection focusConnection_;
 };

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "AnsiString.h"
+#include "LabelAccessible.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QWidget&>(*this)) {
     setTextFormat(Qt::PlainText);
@@ -13,7 +14,9 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(std::string_view caption) {
     const QString shown = AnsiToQString(caption);
     if (shown != text()) {
+        const QString old = text();
         setText(shown);
         adjustSize();
+        LabelAccessible::CaptionChanged(this, old);
     }
 }

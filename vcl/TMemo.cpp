@@ -1,8 +1,13 @@
 #include "TMemo.h"
 
+#include "AltTyping.h"
 #include "AnsiString.h"
 #include "MemoDocument.h"
+#include "TApplication.h"
+#include "TextFile.h"
 
+#include <QDir>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
@@ -13,6 +18,11 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +35,13 @@ bool IsBackspace(const QKeyEvent& event) {
 bool IsNewLine(const QKeyEvent& event) {
     const bool enterKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     return enterKey && !(event.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+// True when the data names files of this machine and nothing else, as a file manager drags them.
+bool HoldsLocalFiles(const QMimeData& source) {
+    const QList<QUrl> urls = source.urls();
+    return !urls.isEmpty() &&
+           std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 } // namespace
@@ -100,6 +117,10 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (IsAltTyping(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (IsNewLine(*event)) {
             InsertNewLine();
@@ -114,17 +135,63 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
+    if (!isReadOnly() && HoldsLocalFiles(*source)) {
+        InsertFiles(textCursor(), *source);
+        return;
+    }
     if (isReadOnly() || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    QTextCursor cursor = textCursor();
+    InsertText(textCursor(), source->text());
+}
+
+// Qt's own drop wraps the insertion in an edit block, which reports a change even when nothing
+// goes in.
+void TMemo::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !HoldsLocalFiles(*event->mimeData())) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    QDragLeaveEvent leave; // takes the drop marker away
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    event->acceptProposedAction();
+    InsertFiles(cursorForPosition(event->position().toPoint()), *event->mimeData());
+}
+
+void TMemo::ReplaceSelection(QStringView text) {
+    InsertText(textCursor(), text);
+}
+
+void TMemo::InsertText(QTextCursor cursor, QStringView text) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    MemoDocument::Insert(cursor, source->text(), LineChars());
+    MemoDocument::Insert(cursor, text, LineChars());
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+// All files or none: the first that cannot be read is reported once the drop has ended, so that
+// no modal loop runs inside the drag and drop protocol.
+void TMemo::InsertFiles(const QTextCursor& at, const QMimeData& source) {
+    QString text;
+    for (const QUrl& url : source.urls()) {
+        const QString fileName = url.toLocalFile();
+        const TextFile file = TextFile::Read(fileName);
+        if (!file.error.isEmpty()) {
+            const QString message = QStringLiteral("Die Datei „%1“ kann nicht eingefügt werden: %2")
+                                        .arg(QDir::toNativeSeparators(fileName), file.error);
+            QTimer::singleShot(0, this, [message] {
+                if (Application) {
+                    Application->ShowException(std::runtime_error(message.toStdString()));
+                }
+            });
+            return;
+        }
+        text += file.text;
+    }
+    InsertText(at, text);
 }
 
 QMimeData* TMemo::createMimeDataFromSelection() const {

@@ -27,15 +27,23 @@ public:
 
     void SetScrollBars(TScrollStyle style);
 
+    // Replaces the selection with text as a paste does, in one step for undo.
+    void ReplaceSelection(QStringView text);
+
 signals:
     // Raised by every change of the text the user makes, and by SetText; never by Clear.
     void OnChange(TObject* Sender);
 
 protected:
-    // Enter starts a line of its own, and Backspace and Delete step over a soft break.
+    // Enter starts a line of its own, Backspace and Delete step over a soft break, and Alt with a
+    // letter types nothing.
     void keyPressEvent(QKeyEvent* event) override;
     // Pasted and dropped text goes in as the text of SetText does; copied text has no soft breaks.
+    // Dropped text files go in with their text, as a paste does; a file that cannot be read is
+    // named in a message box and nothing is inserted.
     void insertFromMimeData(const QMimeData* source) override;
+    // Files go in at the drop point; a drop that inserts nothing leaves the text untouched.
+    void dropEvent(QDropEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -43,6 +51,8 @@ private:
     // How many characters Qt puts on a line of the field, taken from a trial layout.
     int LineChars() const;
     QTextDocument* NewDocument(std::string_view text) const;
+    void InsertText(QTextCursor cursor, QStringView text);
+    void InsertFiles(const QTextCursor& at, const QMimeData& source);
     void InsertNewLine();
     bool DeleteOverSoftBreak(bool backwards);
 

@@ -185,6 +185,78 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    // Alt with a letter is an access key or nothing: it never types into the memo or a field,
+    // wherever the focus is, and an active access key works from there.
+    void altLettersTypeNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("commandsEnabled");
+        QTest::addColumn<QString>("clicked");
+        const int alt = Qt::AltModifier;
+        const int altShift = Qt::AltModifier | Qt::ShiftModifier;
+        for (const char* focus : {"Memo1", "Edit1", "Edit30", "Edit63"}) {
+            QTest::addRow("%s: Alt+W, reset disabled", focus)
+                << focus << int(Qt::Key_W) << alt << false << "";
+            QTest::addRow("%s: Alt+W, reset enabled", focus)
+                << focus << int(Qt::Key_W) << alt << true << "BitBtn2";
+            QTest::addRow("%s: Alt+X", focus) << focus << int(Qt::Key_X) << alt << true << "";
+            QTest::addRow("%s: Alt+Shift+T", focus)
+                << focus << int(Qt::Key_T) << altShift << true << "";
+            QTest::addRow("%s: Alt+5", focus) << focus << int(Qt::Key_5) << alt << true << "";
+        }
+    }
+    void altLettersTypeNothing() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, commandsEnabled);
+        QFETCH(QString, clicked);
+        if (commandsEnabled) {
+            EnableCommands();
+        }
+        form_->GroupBox4->SetVisible(true);
+        auto* target = form_->findChild<QWidget*>(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        auto* field = qobject_cast<TEdit*>(target);
+        if (field != nullptr) {
+            field->deselect();
+            field->end(false);
+        }
+        const std::string memoBefore = form_->Memo1->Text();
+        const std::string fieldBefore = field != nullptr ? field->Text() : "";
+
+        QTest::keyClick(target, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QTRY_VERIFY(NoButtonDown());
+
+        for (const QString& name : CommandButtons) {
+            QVERIFY2(spies_[name]->count() == (name == clicked ? 1 : 0), qPrintable(name));
+        }
+        // The reset command empties the memo and leaves the fields to itself.
+        QCOMPARE(form_->Memo1->Text(), clicked.isEmpty() ? memoBefore : std::string());
+        if (field != nullptr && clicked.isEmpty()) {
+            QCOMPARE(field->Text(), fieldBefore);
+        }
+        QVERIFY(form_->isVisible());
+    }
+
+    void altCClosesFromTheFields_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("memo") << "Memo1";
+        QTest::newRow("count field") << "Edit1";
+        QTest::newRow("rank field") << "Edit54";
+    }
+    void altCClosesFromTheFields() {
+        QFETCH(QString, focus);
+        auto* target = form_->findChild<QWidget*>(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!form_->isVisible());
+    }
+
     void altCClosesTheWindow() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!form_->isVisible());

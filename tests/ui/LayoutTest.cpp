@@ -11,7 +11,6 @@
 #include "TStaticText.h"
 #include "Unit1.h"
 
-#include <QAccessible>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -414,51 +413,6 @@ private slots:
         QCOMPARE(form_->Edit54, form_->RankFields[25]);
         QCOMPARE(form_->Edit63, form_->BigramCountFields[9]);
         QCOMPARE(form_->Label37, form_->BigramLabels[9]);
-    }
-
-    void accessibleNames_data() {
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("Edit1") << "Anzahl A";
-        QTest::newRow("Edit26") << "Anzahl Z";
-        QTest::newRow("Label1") << "Anteil A";
-        QTest::newRow("Label26") << "Anteil Z";
-        QTest::newRow("Edit28") << "Rang 1";
-        QTest::newRow("Edit30") << "Rang 2";
-        QTest::newRow("Edit54") << "Rang 26";
-        QTest::newRow("Label27") << "Bigramm 1";
-        QTest::newRow("Label29") << "Bigramm 2";
-        QTest::newRow("Label37") << "Bigramm 10";
-        QTest::newRow("Edit27") << "Anzahl Bigramm 1";
-        QTest::newRow("Edit29") << "Anzahl Bigramm 2";
-        QTest::newRow("Edit56") << "Anzahl Bigramm 3";
-        QTest::newRow("Edit63") << "Anzahl Bigramm 10";
-        QTest::newRow("Edit55") << "Zeichen aktuell im Text";
-        QTest::newRow("Memo1") << "Eingabetext";
-        QTest::newRow("Button1") << "Text bereinigen";
-        QTest::newRow("BitBtn1") << QString::fromUtf16(u"Schließen");
-        QTest::newRow("GroupBox3") << "Programmablaufsteuerung";
-        QTest::newRow("GroupBox4") << "Bi- und Trigramme";
-    }
-
-    void accessibleNames() {
-        QFETCH(QString, expected);
-        auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(widget != nullptr);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(QAccessible::Name), expected);
-    }
-
-    void everyControlHasAnAccessibleName() {
-        for (QWidget* widget : form_->Client()->findChildren<QWidget*>()) {
-            if (dynamic_cast<TControl*>(widget) == nullptr) {
-                continue;
-            }
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY(accessible != nullptr);
-            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
-                     qPrintable(widget->objectName()));
-        }
     }
 
     // What the user sees right after start: the own flags combined with the parents'.

@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(form_->isVisible(), !closes);
         if (retryClicks == 0 && !closes) {
             QCOMPARE(QApplication::focusWidget(), form_->Edit2);
+            QCOMPARE(form_->Edit2->Text(), std::string());
         }
     }
 

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Asks the bash completion of letterstat-cli for its words at a table of command lines, and checks
+# that it offers every command and option that the help names.
+# Usage: completion.sh COMPLETION_FILE LETTERSTAT_CLI
+set -uo pipefail
+completion=$1
+cli=$(realpath "$2")
+source "$(dirname "$0")/HelpWords.sh"
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/brief.txt" "$folder/alt.txt"
+mkdir "$folder/texte"
+cd "$folder" || exit 1
+
+# Prints what the completion offers for LINE (the cursor at its end), one word a line, sorted.
+offered() {
+    local line=$1
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    # Split as bash does, with "=" a word of its own.
+    read -ra COMP_WORDS <<<"${line//=/ = }"
+    [[ $line == *' ' ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _letterstat_cli letterstat-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+}
+
+failed=0
+expect() {
+    local line=$1 expected actual
+    expected=$(printf '%s\n' $2 | sed '/^$/d' | sort)
+    actual=$(offered "$line")
+    if [ "$actual" != "$expected" ]; then
+        printf '"%s": offered [%s], expected [%s]\n' "$line" "$(echo $actual)" "$(echo $expected)" >&2
+        failed=1
+    fi
+}
+
+commands="bigrams blocks clean freq"
+expect "letterstat-cli " "$commands"
+expect "letterstat-cli b" "bigrams blocks"
+expect "letterstat-cli --e" "--encoding"
+expect "letterstat-cli --json --encoding cp1252 " "$commands"
+expect "letterstat-cli freq --encoding " "utf-8 cp1252"
+expect "letterstat-cli freq --encoding u" "utf-8"
+expect "letterstat-cli freq --encoding=c" "cp1252"
+expect "letterstat-cli freq --decimal-separator " ""
+expect "letterstat-cli freq " "alt.txt brief.txt texte"
+expect "letterstat-cli --json freq b" "brief.txt"
+expect "letterstat-cli freq -- " "alt.txt brief.txt texte"
+expect "letterstat-cli -- " "$commands"
+
+# Whatever the help names must be offered: the commands first, the options after a dash.
+for word in $(help_commands "$cli"); do
+    offered "letterstat-cli " | grep -qxF -- "$word" || {
+        echo "the completion does not offer the command $word" >&2
+        failed=1
+    }
+done
+for word in $(help_options "$cli"); do
+    offered "letterstat-cli clean -" | grep -qxF -- "$word" || {
+        echo "the completion does not offer the option $word" >&2
+        failed=1
+    }
+done
+exit $failed
