@@ -40,7 +40,7 @@ expect() {
     fi
 }
 
-commands="bigrams blocks clean freq"
+commands="bigrams blocks clean freq solve workbench"
 expect "letterstat-cli " "$commands"
 expect "letterstat-cli b" "bigrams blocks"
 expect "letterstat-cli --e" "--encoding"
@@ -53,6 +53,11 @@ expect "letterstat-cli freq " "alt.txt brief.txt texte"
 expect "letterstat-cli --json freq b" "brief.txt"
 expect "letterstat-cli freq -- " "alt.txt brief.txt texte"
 expect "letterstat-cli -- " "$commands"
+expect "letterstat-cli solve " "caesar substitution vigenere"
+expect "letterstat-cli solve --seed 3 v" "vigenere"
+expect "letterstat-cli solve vigenere " "alt.txt brief.txt texte"
+expect "letterstat-cli workbench -o " "alt.txt brief.txt texte"
+expect "letterstat-cli solve --reference " "de"
 
 # Whatever the help names must be offered: the commands first, the options after a dash.
 for word in $(help_commands "$cli"); do
