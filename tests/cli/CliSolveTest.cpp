@@ -80,8 +80,8 @@ TEST(CliSolveTest, BreaksEachKindOfCipherOfRealProse) {
     EXPECT_EQ(v["plaintext"], plain);
 
     const std::string key = "QWERTZUIOPASDFGHJKLYXCVBNM";
-    const auto substitution = RunCli({"solve", "substitution", "--json", "--seed", "5",
-                                      TemporaryFile("s.txt", Substituted(plain, key))});
+    const auto substitution = RunCli({"solve", "substitution", "--json", "--seed", "5", "--seconds",
+                                      "120", TemporaryFile("s.txt", Substituted(plain, key))});
     ASSERT_EQ(substitution.exitCode, 0) << substitution.err;
     const Json s = Json::parse(substitution.out);
     const std::string found = s["key"];
@@ -127,8 +127,11 @@ TEST(CliSolveTest, TakesTheGivenPeriodAndEachFileFromItsStart) {
 TEST(CliSolveTest, SameSeedSameAnswer) {
     const std::string file = TemporaryFile(
         "seed.txt", Substituted(ProseLetters().substr(15000, 500), "MNBVCXYLKJHGFDSAPOIUZTREWQ"));
-    const auto first = RunCli({"solve", "substitution", "--json", "--seed", "99", file});
-    const auto second = RunCli({"solve", "substitution", "--json", "--seed", "99", file});
+    // A budget that the restarts end before, also in a slow sanitizer build.
+    const std::vector<std::string> call = {"solve", "substitution", "--json", "--seed",
+                                           "99",    "--seconds",    "120",    file};
+    const auto first = RunCli(call);
+    const auto second = RunCli(call);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     ASSERT_EQ(Json::parse(first.out)["outOfTime"], false);
     EXPECT_EQ(first.out, second.out);

@@ -51,6 +51,7 @@ TEST(SubstitutionSolverTest, SameSeedSameSearch) {
     const Encrypted window = EncryptedWindow(20000, 250, 3);
     SubstitutionSettings settings;
     settings.Seed = 42;
+    settings.Seconds = 120; // ended by the restarts, also in a slow sanitizer build
     const SubstitutionSolution first =
         SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
     const SubstitutionSolution second =
