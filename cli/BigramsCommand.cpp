@@ -17,6 +17,7 @@ public:
 
     void OnPiece(std::string_view piece) override { Collector.Add(piece); }
     void OnFileEnd(const std::string&) override {}
+    bool WritesWhileReading() const override { return false; }
 
 private:
     BigramCollector& Collector;

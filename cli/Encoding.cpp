@@ -4,6 +4,8 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace letterstat::cli {
@@ -42,11 +44,29 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     return decoded;
 }
 
+// ASCII is copied eight bytes at a time.
 std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     const auto& forms = Utf8OfEveryByte();
     char* const start = dest;
-    for (const char c : piece) {
-        const ByteForm& form = forms[static_cast<unsigned char>(c)];
+    std::size_t i = 0;
+    while (i < piece.size()) {
+        std::uint64_t word;
+        if (i + sizeof word <= piece.size()) {
+            // The ASCII bytes before the first other one; the rest is overwritten next.
+            std::memcpy(&word, piece.data() + i, sizeof word);
+            const std::uint64_t high = word & HighBits;
+            const std::size_t ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            std::memcpy(dest, &word, sizeof word);
+            dest += ascii;
+            i += ascii;
+            if (ascii == sizeof word) {
+                continue;
+            }
+        }
+        const ByteForm& form = forms[static_cast<unsigned char>(piece[i++])];
         std::memcpy(dest, form.data(), form.size());
         dest += form[LengthByte];
     }

@@ -23,6 +23,7 @@ public:
     }
 
     void OnFileEnd(const std::string&) override {}
+    bool WritesWhileReading() const override { return false; }
 
     const AnalysisState& Counted() {
         State.TextLength = State.CharTotal;

@@ -79,7 +79,7 @@ InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
 }
 
 void InputReader::Read(TextConsumer& consumer) {
-    if (InputEncoding == Encoding::Utf8) {
+    if (InputEncoding == Encoding::Utf8 && consumer.WritesWhileReading()) {
         for (const std::string& file : Files) {
             Validate(file);
         }
@@ -102,7 +102,7 @@ void InputReader::Validate(const std::string& file) {
     }
     Utf8Decoder decoder;
     while (const std::size_t got = input.ReadSome(Bytes.data(), Bytes.size())) {
-        decoder.Decode(std::string_view(Bytes.data(), got), Decoded.data());
+        decoder.Check(std::string_view(Bytes.data(), got));
         if (decoder.InvalidOffset()) {
             break;
         }

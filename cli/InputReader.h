@@ -12,9 +12,9 @@ class TextConsumer;
 
 // The one reader of the input files, which every command uses: each file in turn ("-" is standard
 // input), in fixed-size pieces, decoded into Windows-1252. Failures throw CliFailure: a file that
-// cannot be read, or invalid UTF-8. UTF-8 in a regular file is checked whole before its first
-// piece is handed on, so that nothing is written for an invalid input; from a pipe, the pieces
-// before the invalid sequence have been handed on.
+// cannot be read, or invalid UTF-8. For a consumer that writes while it reads, UTF-8 in a regular
+// file is checked whole before its first piece is handed on, so that nothing is written for an
+// invalid input; from a pipe, the pieces before the invalid sequence have been handed on.
 class InputReader {
 public:
     // Bytes read at a time.

@@ -16,6 +16,10 @@ public:
 
     // The current file has ended; file is its name as given, "-" for standard input.
     virtual void OnFileEnd(const std::string& file) = 0;
+
+    // Whether output is written before the input has ended. Only then must regular files be
+    // checked whole before their first piece, so that nothing is written for an invalid input.
+    virtual bool WritesWhileReading() const { return true; }
 };
 
 } // namespace letterstat::cli

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -61,6 +63,24 @@ const std::array<ByteForm, 256>& JsonOfEveryByte() {
     return table;
 }
 
+constexpr std::uint64_t EveryByte = 0x0101010101010101;
+constexpr std::uint64_t HighBits = EveryByte * 0x80;
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+
+// Whether some byte of the word equals the byte value.
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (EveryByte * value);
+    return (x - EveryByte) & ~x & HighBits;
+}
+
+// The high bit of every byte that does not stand for itself in a JSON string: below the blank, a
+// quote, a backslash or beyond ASCII. Borrows only mark bytes above a marked one, so the lowest
+// mark is exact.
+constexpr std::uint64_t NotPlain(std::uint64_t word) {
+    const std::uint64_t belowBlank = (word - EveryByte * 0x20) & ~word & HighBits;
+    return (word & HighBits) | belowBlank | HasByte(word, '"') | HasByte(word, '\\');
+}
+
 } // namespace
 
 TextJsonWriter::TextJsonWriter(OutputWriter& output) : Output(output) {}
@@ -76,8 +96,23 @@ void TextJsonWriter::Add(std::string_view piece) {
         piece.remove_prefix(chunk.size());
         char* const start = Output.Reserve(chunk.size() * LongestForm + sizeof(ByteForm));
         char* dest = start;
-        for (const char c : chunk) {
-            const ByteForm& form = forms[static_cast<unsigned char>(c)];
+        std::size_t i = 0;
+        while (i < chunk.size()) {
+            std::uint64_t word;
+            if (i + sizeof word <= chunk.size()) {
+                // The plain bytes before the first other one; the rest is overwritten next.
+                std::memcpy(&word, chunk.data() + i, sizeof word);
+                const std::uint64_t marks = NotPlain(word);
+                const std::size_t plain =
+                    marks == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
+                std::memcpy(dest, &word, sizeof word);
+                dest += plain;
+                i += plain;
+                if (plain == sizeof word) {
+                    continue;
+                }
+            }
+            const ByteForm& form = forms[static_cast<unsigned char>(chunk[i++])];
             std::memcpy(dest, form.data(), form.size());
             dest += form[LengthByte];
         }

@@ -2,8 +2,13 @@
 
 #include "Windows1252.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace letterstat::cli {
 
@@ -12,6 +17,7 @@ namespace {
 constexpr unsigned char ContinuationLow = 0x80;
 constexpr unsigned char ContinuationHigh = 0xBF;
 constexpr std::uint64_t HighBits = 0x8080808080808080;
+static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
 
 struct SequenceShape {
     std::size_t length = 0;                      // 0: the byte cannot start a sequence
@@ -78,6 +84,21 @@ Sequence ReadSequence(const unsigned char* bytes, std::size_t available) {
     return {SequenceStatus::Complete, character, shape.length};
 }
 
+constexpr std::size_t BlockBytes = 32;
+
+// Whether the 32 bytes are all ASCII.
+inline bool AllAscii(const unsigned char* bytes) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16));
+    return _mm_movemask_epi8(_mm_or_si128(low, high)) == 0;
+#else
+    std::uint64_t words[4];
+    std::memcpy(words, bytes, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & HighBits) == 0;
+#endif
+}
+
 } // namespace
 
 void Utf8Decoder::Put(char32_t character, char*& dest) {
@@ -112,6 +133,16 @@ std::size_t Utf8Decoder::DecodeCarried(std::string_view& piece, char* dest) {
 }
 
 std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
+    return Run<true>(piece, dest);
+}
+
+void Utf8Decoder::Check(std::string_view piece) {
+    std::array<char, 8> carried;
+    Run<false>(piece, carried.data());
+}
+
+// ASCII is copied 32 or 8 bytes at a time; everything else one sequence at a time.
+template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
     if (Invalid) {
         return 0;
     }
@@ -126,18 +157,43 @@ std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
+        if (i + BlockBytes <= n && AllAscii(bytes + i)) {
+            if constexpr (Writes) {
+                std::memcpy(out, bytes + i, BlockBytes);
+                out += BlockBytes;
+            }
+            i += BlockBytes;
+            continue;
+        }
         if (i + sizeof(std::uint64_t) <= n) {
             std::uint64_t word;
             std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & HighBits) == 0) {
+            // The ASCII bytes before the first other one; the rest of the stored word is
+            // overwritten next.
+            const std::uint64_t high = word & HighBits;
+            const std::size_t ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            if constexpr (Writes) {
                 std::memcpy(out, &word, sizeof word);
-                out += sizeof word;
-                i += sizeof word;
+                out += ascii;
+            }
+            i += ascii;
+            if (ascii == sizeof word) {
                 continue;
             }
+        } else if (bytes[i] < 0x80) {
+            if constexpr (Writes) {
+                *out++ = static_cast<char>(bytes[i]);
+            }
+            ++i;
+            continue;
         }
-        if (bytes[i] < 0x80) {
-            *out++ = static_cast<char>(bytes[i++]);
+        // The two-byte forms, umlauts and ß among them, are the common ones.
+        if (bytes[i] >= 0xC2 && bytes[i] <= 0xDF && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {
+            if constexpr (Writes) {
+                Put(static_cast<char32_t>((bytes[i] & 0x1F) << 6 | (bytes[i + 1] & 0x3F)), out);
+            }
+            i += 2;
             continue;
         }
         const Sequence sequence = ReadSequence(bytes + i, n - i);
@@ -148,10 +204,11 @@ std::size_t Utf8Decoder::Decode(std::string_view piece, char* dest) {
         if (sequence.status == SequenceStatus::Short) {
             CarriedLength = n - i;
             std::memcpy(Carried.data(), bytes + i, CarriedLength);
-            i = n;
             break;
         }
-        Put(sequence.character, out);
+        if constexpr (Writes) {
+            Put(sequence.character, out);
+        }
         i += sequence.length;
     }
     Offset += n;

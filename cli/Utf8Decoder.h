@@ -13,11 +13,14 @@ namespace letterstat::cli {
 class Utf8Decoder {
 public:
     // Room that Decode needs for a piece of n bytes.
-    static constexpr std::size_t Capacity(std::size_t n) { return n + 8; }
+    static constexpr std::size_t Capacity(std::size_t n) { return n + 16; }
 
     // Decodes the piece into dest (room for Capacity(piece.size())); returns the bytes written,
     // which stop before an invalid sequence.
     std::size_t Decode(std::string_view piece, char* dest);
+
+    // Checks the piece as Decode would decode it, without writing or counting anything.
+    void Check(std::string_view piece);
 
     // Marks the end of the input: a sequence still carried is cut off and so invalid.
     void Finish();
@@ -29,6 +32,7 @@ public:
     std::size_t Replaced() const { return ReplacedCount; }
 
 private:
+    template <bool Writes> std::size_t Run(std::string_view piece, char* dest);
     std::size_t DecodeCarried(std::string_view& piece, char* dest);
     void Put(char32_t character, char*& dest);
 

@@ -65,7 +65,9 @@ Text PairText(std::uint16_t pair) {
 
 } // namespace
 
-BigramCollector::BigramCollector() {
+BigramCollector::BigramCollector() : BigramCollector(std::numeric_limits<std::uint32_t>::max()) {}
+
+BigramCollector::BigramCollector(Number carryEvery) : CarryEvery(std::max<Number>(carryEvery, 1)) {
     SymbolOf.fill(NoSymbol);
 }
 
@@ -74,36 +76,64 @@ BigramCollector::BigramCollector() {
 std::uint32_t BigramCollector::NewSymbol(unsigned char byte) {
     const std::uint32_t symbol = Symbols++;
     SymbolOf[byte] = static_cast<std::uint16_t>(symbol);
+    const auto regrow = [&](auto& table, std::size_t perCell, std::uint32_t shift) {
+        std::remove_reference_t<decltype(table)> grown((std::size_t{Symbols} << shift) * perCell);
+        const std::size_t oldRow = (std::size_t{1} << StrideShift) * perCell;
+        for (std::size_t row = 0; row < symbol && !table.empty(); ++row) {
+            std::copy_n(table.begin() + row * oldRow, oldRow,
+                        grown.begin() + (row << shift) * perCell);
+        }
+        table = std::move(grown);
+    };
     if (Symbols > (1u << StrideShift)) {
         const std::uint32_t shift = StrideShift + 1;
-        const auto widen = [&](auto& table) {
-            std::remove_reference_t<decltype(table)> wide(std::size_t{Symbols} << shift, 0);
-            for (std::size_t row = 0; row < symbol; ++row) {
-                std::copy_n(table.begin() + (row << StrideShift), std::size_t{1} << StrideShift,
-                            wide.begin() + (row << shift));
-            }
-            table = std::move(wide);
-        };
-        widen(EvenTotals);
-        widen(OddTotals);
-        widen(Seen);
+        regrow(Totals, 2, shift);
+        regrow(Seen, 1, shift);
+        if (!WideTotals.empty()) {
+            regrow(WideTotals, 1, shift);
+        }
         StrideShift = shift;
     } else {
         const std::size_t cells = std::size_t{Symbols} << StrideShift;
-        EvenTotals.resize(cells, 0);
-        OddTotals.resize(cells, 0);
+        Totals.resize(2 * cells, 0);
         Seen.resize(cells, 0);
+        if (!WideTotals.empty()) {
+            WideTotals.resize(cells, 0);
+        }
     }
     return symbol;
 }
 
+void BigramCollector::Carry() {
+    WideTotals.resize(Seen.size(), 0);
+    for (std::size_t cell = 0; cell < WideTotals.size(); ++cell) {
+        WideTotals[cell] += Number{Totals[2 * cell]} + Totals[2 * cell + 1];
+    }
+    std::fill(Totals.begin(), Totals.end(), 0);
+    SinceCarry = 0;
+}
+
 void BigramCollector::Add(std::string_view piece) {
+    while (!piece.empty()) {
+        if (SinceCarry == CarryEvery) {
+            Carry();
+        }
+        const auto segment =
+            static_cast<std::size_t>(std::min<Number>(piece.size(), CarryEvery - SinceCarry));
+        AddSegment(piece.substr(0, segment));
+        piece.remove_prefix(segment);
+    }
+}
+
+// Counts a segment that fits into the 32-bit counters before the next carry.
+void BigramCollector::AddSegment(std::string_view piece) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     const std::size_t n = piece.size();
     std::size_t i = 0;
     if (n == 0) {
         return;
     }
+    SinceCarry += n;
     if (Bytes == 0) {
         Last = bytes[0];
         NewSymbol(Last);
@@ -113,8 +143,7 @@ void BigramCollector::Add(std::string_view piece) {
     unsigned char last = Last;
     std::uint32_t shift = StrideShift;
     std::uint32_t lastRow = std::uint32_t{SymbolOf[last]} << shift;
-    Number* even = EvenTotals.data();
-    Number* odd = OddTotals.data();
+    std::uint32_t* totals = Totals.data();
     std::uint8_t* seen = Seen.data();
     const Number base = Bytes;
     for (; i < n; ++i) {
@@ -124,8 +153,7 @@ void BigramCollector::Add(std::string_view piece) {
             symbol = NewSymbol(byte);
             shift = StrideShift;
             lastRow = std::uint32_t{SymbolOf[last]} << shift;
-            even = EvenTotals.data();
-            odd = OddTotals.data();
+            totals = Totals.data();
             seen = Seen.data();
         }
         const std::uint32_t cell = lastRow + symbol;
@@ -134,7 +162,7 @@ void BigramCollector::Add(std::string_view piece) {
             Records.push_back({position, static_cast<std::uint16_t>(last << 8 | byte), seen[cell]});
             ++seen[cell];
         }
-        ++((position & 1) != 0 ? odd : even)[cell];
+        ++totals[2 * cell + (position & 1)];
         last = byte;
         lastRow = symbol << shift;
     }
@@ -147,7 +175,9 @@ std::size_t BigramCollector::CellOf(std::uint16_t pair) const {
 }
 
 Number BigramCollector::TotalOf(std::uint16_t pair) const {
-    return EvenTotals[CellOf(pair)] + OddTotals[CellOf(pair)];
+    const std::size_t cell = CellOf(pair);
+    const Number wide = WideTotals.empty() ? 0 : WideTotals[cell];
+    return wide + Totals[2 * cell] + Totals[2 * cell + 1];
 }
 
 // The entries 1 to n - 3 of the whole-text table, of which only the first ten occurrences of

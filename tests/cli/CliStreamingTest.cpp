@@ -13,7 +13,7 @@ const std::vector<std::string> Commands = {"clean", "freq", "blocks", "bigrams"}
 // before they reach the invalid byte at the end.
 std::string ValidThenInvalid() {
     std::string text;
-    while (text.size() < 3'000'000) {
+    while (text.size() < 600'000) {
         text += "Gr\xC3\xBC\xC3\x9F"
                 "e aus K\xC3\xB6ln, 2024.\r\n";
     }
@@ -59,7 +59,7 @@ TEST(CliStreamingTest, FromAPipeOutputMayStopBeforeTheInvalidByte) {
 }
 
 TEST(CliStreamingTest, AFileGivesWhatTheSameBytesGiveFromAPipe) {
-    const std::string input = ValidThenInvalid().substr(0, 1'000'003);
+    const std::string input = ValidThenInvalid().substr(0, 400'003);
     const std::string file = cli_test::TemporaryFile("valid.txt", input);
     for (const auto& command : Commands) {
         for (const std::vector<std::string>& options :

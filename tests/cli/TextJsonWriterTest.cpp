@@ -70,6 +70,17 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
         }
         texts.push_back(text);
     }
+    // Mostly plain runs, so that escapes fall at every place of the eight-byte steps.
+    const std::string_view mostlyPlain =
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80";
+    for (const std::size_t length : {9, 64, 3000}) {
+        std::string text(length, '\0');
+        for (char& c : text) {
+            c = mostlyPlain[std::uniform_int_distribution<std::size_t>(0, mostlyPlain.size() -
+                                                                              1)(random)];
+        }
+        texts.push_back(text);
+    }
     for (const std::string& text : texts) {
         EXPECT_EQ(Streamed(text, random), Dumped(text)) << text.size();
     }
