@@ -6,6 +6,7 @@
 namespace letterstat {
 
 std::span<const QuadgramCount> GermanQuadgramCounts() {
+    // clang-format off
     static constexpr QuadgramCount counts[] = {
         {"AAAA", 33}, {"AAAD", 1}, {"AAAE", 2}, {"AAAH", 2}, {"AAAL", 2}, {"AAAM", 1},
         {"AAAO", 1}, {"AAAR", 2}, {"AAAT", 1}, {"AAAU", 1}, {"AABE", 7}, {"AACC", 1},
@@ -9214,6 +9215,7 @@ std::span<const QuadgramCount> GermanQuadgramCounts() {
         {"ZZUV", 4}, {"ZZUW", 1}, {"ZZUZ", 1}, {"ZZWE", 5}, {"ZZWO", 1}, {"ZZYG", 1},
         {"ZZYO", 1},
     };
+    // clang-format on
     return counts;
 }
 

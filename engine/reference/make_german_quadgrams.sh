@@ -40,11 +40,13 @@ counts=$(cat "${files[@]}" | grep -Ev '^[[:space:]]+--' | sed -E 's/^<[^>]*>[[:s
     echo 'namespace letterstat {'
     echo
     echo 'std::span<const QuadgramCount> GermanQuadgramCounts() {'
+    echo '    // clang-format off'
     echo '    static constexpr QuadgramCount counts[] = {'
     awk '{ line = line sprintf(" {\"%s\", %d},", $1, $2) }
          NR % 6 == 0 { print "       " line; line = "" }
          END { if (line != "") print "       " line }' <<<"$counts"
     echo '    };'
+    echo '    // clang-format on'
     echo '    return counts;'
     echo '}'
     echo
