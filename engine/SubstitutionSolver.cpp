@@ -48,6 +48,11 @@ std::vector<CipherQuadgram> DistinctQuadgrams(std::string_view text) {
     return distinct;
 }
 
+// The time budget within what the clock can add: from no time to about eleven days.
+double Budget(double seconds) {
+    return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
+}
+
 // One search: hill climbs by swapping the plain letters of two cipher letters, each climb from a
 // random key. A swap changes only the quadgrams that hold one of the two cipher letters, so a
 // climb keeps each distinct quadgram's share of the score and adds up only the changed ones.
@@ -57,7 +62,7 @@ public:
               const SubstitutionSettings& settings)
         : Quadgrams(std::move(quadgrams)), Table(table), Random(settings.Seed),
           Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(settings.Seconds))),
+                                      std::chrono::duration<double>(Budget(settings.Seconds)))),
           Shares(Quadgrams.size()) {
         for (std::uint32_t i = 0; i < Quadgrams.size(); ++i) {
             const std::uint8_t* l = Quadgrams[i].Letters;
