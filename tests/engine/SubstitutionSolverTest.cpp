@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 
 namespace letterstat {
 namespace {
@@ -90,6 +91,28 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     EXPECT_TRUE(timed.OutOfTime);
     EXPECT_TRUE(IsPermutation(timed.Key));
     EXPECT_LT(seconds, 1.0);
+}
+
+TEST(SubstitutionSolverTest, TakesAnyTimeBudget) {
+    const Encrypted window = EncryptedWindow(12000, 300, 4);
+    struct BudgetCase {
+        double Seconds;
+        bool OutOfTime;
+    };
+    const BudgetCase cases[] = {{1e300, false},
+                                {std::numeric_limits<double>::infinity(), false},
+                                {0, true},
+                                {-5, true},
+                                {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const auto& [seconds, outOfTime] : cases) {
+        SubstitutionSettings settings;
+        settings.Seconds = seconds;
+        settings.StableRestarts = 5;
+        const SubstitutionSolution solution =
+            SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+        EXPECT_EQ(solution.OutOfTime, outOfTime) << seconds;
+        EXPECT_TRUE(IsPermutation(solution.Key)) << seconds;
+    }
 }
 
 TEST(SubstitutionSolverTest, TextsWithoutAQuadgramKeepTheIdentity) {
