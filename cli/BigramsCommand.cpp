@@ -1,6 +1,7 @@
 #include "BigramCollector.h"
 #include "BigramList.h"
 #include "Builtins.h"
+#include "CsvOutput.h"
 #include "InputReader.h"
 #include "JsonOutput.h"
 #include "OutputWriter.h"
@@ -31,8 +32,13 @@ void RunBigrams(const CommandContext& context) {
     context.input.Read(input);
     const auto places = collector.Places();
     const Options& options = context.options;
-    context.output.Write(options.json ? BigramJson(places, collector.Length())
-                                      : RenderBigramList(places, options.encoding));
+    if (options.csv) {
+        context.output.Write(BigramCsv(places));
+    } else if (options.json) {
+        context.output.Write(BigramJson(places, collector.Length()));
+    } else {
+        context.output.Write(RenderBigramList(places, options.encoding));
+    }
 }
 
 } // namespace letterstat::cli

@@ -12,6 +12,11 @@ void RunClean(const CommandContext& context);
 void RunFreq(const CommandContext& context);
 void RunBlocks(const CommandContext& context);
 void RunBigrams(const CommandContext& context);
+void RunNgrams(const CommandContext& context);
+void RunStats(const CommandContext& context);
+void RunReference(const CommandContext& context);
+void RunChart(const CommandContext& context);
+void RunReport(const CommandContext& context);
 void RunSolve(const CommandContext& context);
 void RunWorkbench(const CommandContext& context);
 

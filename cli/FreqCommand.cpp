@@ -1,5 +1,6 @@
 #include "Builtins.h"
 #include "CliFailure.h"
+#include "CsvOutput.h"
 #include "DecimalSeparator.h"
 #include "FrequencyTable.h"
 #include "InputReader.h"
@@ -46,9 +47,13 @@ void RunFreq(const CommandContext& context) {
     const Options& options = context.options;
     const char separator = options.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
     const FrequencyResult result = FrequencyOf(state, separator);
-    context.output.Write(options.json
-                             ? FrequencyJson(result, state.CharTotal)
-                             : RenderFrequencyTable(result, state.CharTotal, options.encoding));
+    if (options.csv) {
+        context.output.Write(FrequencyCsv(result, state.CharTotal));
+    } else if (options.json) {
+        context.output.Write(FrequencyJson(result, state.CharTotal));
+    } else {
+        context.output.Write(RenderFrequencyTable(result, state.CharTotal, options.encoding));
+    }
 }
 
 } // namespace letterstat::cli

@@ -61,7 +61,7 @@ Quadgrammtafel (höher ist deutscher).
   --seed S               Startwert der Neustarts (Vorgabe 1): gleicher Startwert, gleiche Suche,
                          solange die Zeit reicht
   --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe 2)
-  --reference de         die Buchstabenreferenz (eingebaut: de)
+  --reference de|TABELLE.json  die Buchstabenreferenz von caesar, vigenere und workbench
   -o DATEI               das Ergebnis in DATEI statt auf die Standardausgabe schreiben
   JSON von solve: {"cipher": "vigenere", "key": "KRYPTO", "plaintext": "...", "score": x,
                    "letters": N, ...}; key ist bei caesar die Zahl k (dazu "keyLetter" und
@@ -87,6 +87,60 @@ Ein Platz ohne eigenes Bigramm zeigt "??" mit 0, ein leerer Platz "(leer)" mit 0
 
 Exit-Status: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (leerer Text bei clean und freq, ungültiges
 UTF-8, nicht lesbare Datei) und bei Schreibfehlern, 2 bei falschem Aufruf.
+)help";
+
+constexpr const char* StatisticsExplanation = R"help(
+Die Statistikbefehle ngrams, stats, reference, chart und report:
+  letterstat-cli ngrams [-n N] [--top K] [--blocks] [--json|--csv] [DATEI...]
+  letterstat-cli stats [--reference de|TABELLE.json] [--json] [DATEI...]
+  letterstat-cli reference [--csv] [-o TABELLE.json] [DATEI...]
+  letterstat-cli chart [--reference de|TABELLE.json] [-o DATEI.svg] [DATEI...]
+  letterstat-cli report [--reference de|TABELLE.json] [-o DATEI.html] [DATEI...]
+Sie lesen eine oder mehrere Dateien als ein Korpus: jede wird bereinigt wie bei clean, die
+Zählungen addieren sich, und kein N-Gramm reicht über das Ende einer Datei hinaus. Ein leerer Text
+wird abgewiesen wie bei clean; ein Text ohne Buchstaben gibt 0 und null (im Text "kein Wert"), wo
+eine Kennzahl keinen Wert hat. --encoding gilt für die Eingabe und die Textform; JSON, CSV, SVG
+und HTML sind immer UTF-8. -o DATEI schreibt das Ergebnis in DATEI statt auf die Standardausgabe.
+
+ngrams zählt die N-Gramme der bereinigten Buchstaben, überlappend (um einen Buchstaben
+versetzt) oder mit --blocks in aufeinanderfolgenden Blöcken zu N (ein kurzer Rest fällt weg).
+Anders als bigrams, das die zehn Plätze des Fensters auf dem Text, wie er ist, berechnet
+(Leerzeichen und Satzzeichen eingeschlossen, mit der Zählung ab jeder Stelle), ist das die
+einfache Zählung über den bereinigten Text.
+  --json: {"n":N,"overlapping":true|false,"total":T,"distinct":D,
+           "ngrams":[{"ngram":"ER","count":C,"share":S}, ...]}, S = 100·C/T
+  --csv:  place,ngram,count,share
+
+stats, mit N Buchstaben, den Anzahlen n_A..n_Z und den Anteilen p_A..p_Z der Referenz:
+  letters            N
+  ioc                Σ n_i(n_i−1) / (N(N−1)), null bei weniger als 2 Buchstaben
+  iocReference       Σ p_i²
+  iocRandom          1/26
+  entropy            −Σ (n_i/N)·log2(n_i/N), in Bit je Buchstabe
+  chiSquare          Σ (n_i − N·p_i)² / (N·p_i); ein Buchstabe mit p_i = 0 zählt nicht mit,
+                     wenn er fehlt, und macht den Wert unendlich (null), wenn er vorkommt
+  friedmanKeyLength  (iocReference − iocRandom)·N / ((N−1)·ioc − N·iocRandom + iocReference),
+                     null, wo der Nenner nicht positiv ist
+  periods            für p = 1 bis 20 der mittlere ioc der p Spalten (Buchstabe k einer Datei
+                     in Spalte k mod p, k ab 0 in jeder Datei; Spalten mit weniger als 2
+                     Buchstaben zählen nicht mit)
+  caesar             shift: das j mit dem kleinsten chiSquares[j]; chiSquares[j]: das
+                     Chi-Quadrat des um j zurückgeschobenen Textes (A−1 = Z)
+  --json: {"letters":N,"ioc":x,"iocReference":x,"iocRandom":x,"entropy":x,"chiSquare":x,
+           "friedmanKeyLength":x,"periods":[{"period":1,"ioc":x}, ...],
+           "caesar":{"shift":k,"chiSquares":[26 Zahlen]},
+           "reference":{"name":"de","shares":{"A":x, ...}}}
+
+Referenz: "de" ist eingebaut: die Buchstabenanteile der deutschen Zitate aus Debians Paket
+fortunes-de (GPL-2+), bereinigt wie bei clean, ohne die Zeilen mit den Namen der Urheber.
+reference schreibt eine eigene Tabelle: {"name":"...","letters":N,"shares":{"A":x, ...}};
+--reference TABELLE.json liest sie. Abgewiesen wird eine Tabelle, die kein gültiges JSON ist,
+der einer der 26 Anteile fehlt, mit einem negativen Anteil oder deren Anteile nicht bis auf 1e-6
+die Summe 1 ergeben.
+
+CSV (freq, bigrams, ngrams, reference) nach RFC 4180: Kopfzeile, Zeilenende CR LF, Punkt als
+Dezimaltrennzeichen, UTF-8. freq: letter,count,share,rank (rank leer für einen Buchstaben, den die
+Rangfolge nicht nennt); bigrams: place,bigram,count.
 )help";
 
 std::string Synopsis() {
@@ -126,7 +180,7 @@ std::string UsageText() {
 }
 
 std::string HelpText() {
-    return Synopsis() + Introduction + CommandLines() + Explanation;
+    return Synopsis() + Introduction + CommandLines() + Explanation + StatisticsExplanation;
 }
 
 std::string VersionText() {

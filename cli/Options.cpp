@@ -45,14 +45,48 @@ std::optional<std::string> ReadSeparator(Options& options, const std::string& va
     return std::nullopt;
 }
 
+// A whole number from first to last, written in decimal digits alone.
+std::optional<long long> NumberIn(const std::string& value, long long first, long long last) {
+    if (value.empty() || value.size() > 18 ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const long long number = std::stoll(value);
+    if (number < first || number > last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::string> ReadNgramLength(Options& options, const std::string& value) {
+    const auto n = NumberIn(value, 1, 8);
+    if (!n) {
+        return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + value;
+    }
+    options.ngramLength = static_cast<int>(*n);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadTop(Options& options, const std::string& value) {
+    const auto top = NumberIn(value, 0, 999'999'999'999'999'999);
+    if (!top) {
+        return "--top braucht eine ganze Zahl von 0 an (0: alle): " + value;
+    }
+    options.top = static_cast<std::size_t>(*top);
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadReference(Options& options, const std::string& value) {
+    if (value.empty()) {
+        return "--reference braucht \"de\" oder den Namen einer Tabellendatei.";
+    }
     options.reference = value;
     return std::nullopt;
 }
 
 std::optional<std::string> ReadOutputFile(Options& options, const std::string& value) {
     if (value.empty()) {
-        return std::string("Der Option -o fehlt der Dateiname.");
+        return "-o braucht den Namen der Datei, in die geschrieben wird.";
     }
     options.outputFile = value;
     return std::nullopt;
@@ -108,10 +142,14 @@ struct OptionRow {
     ValueReader readValue;
 };
 
-constexpr std::array<OptionRow, 8> OptionRows{{
+constexpr std::array<OptionRow, 12> OptionRows{{
     {"--json", Option::Json, &Options::json, nullptr},
     {"--encoding", Option::Encoding, nullptr, ReadEncoding},
     {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
+    {"--csv", Option::Csv, &Options::csv, nullptr},
+    {"-n", Option::NgramLength, nullptr, ReadNgramLength},
+    {"--top", Option::Top, nullptr, ReadTop},
+    {"--blocks", Option::Blocks, &Options::blocks, nullptr},
     {"--reference", Option::Reference, nullptr, ReadReference},
     {"-o", Option::OutputFile, nullptr, ReadOutputFile},
     {"--period", Option::Period, nullptr, ReadPeriod},
@@ -153,6 +191,9 @@ public:
         }
         if (result_.usageError.empty() && command_ == nullptr) {
             Fail("Kein Befehl angegeben.");
+        }
+        if (result_.usageError.empty() && result_.options.json && result_.options.csv) {
+            Fail("Die Optionen --json und --csv schließen einander aus.");
         }
         if (result_.usageError.empty() && !command_->kinds.empty() &&
             result_.options.subcommand.empty()) {

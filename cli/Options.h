@@ -18,11 +18,15 @@ struct Options {
     std::string command; // a name from the command table
     bool json = false;
     Encoding encoding = Encoding::Utf8;
-    std::optional<char> decimalSeparator;  // a Windows-1252 byte; unset: from the environment
-    std::vector<std::string> files;        // in order; "-" is standard input; none: standard input
-    std::string subcommand;                // what a command with kinds works on (solve caesar)
+    std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
+    std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
+    bool csv = false;
+    int ngramLength = 2;                   // -n, from 1 to 8
+    std::size_t top = 30;                  // --top; 0: all
+    bool blocks = false;                   // n-grams in consecutive blocks instead of sliding
     std::string reference = "de";          // the built-in table or a table file
     std::optional<std::string> outputFile; // -o; unset: standard output
+    std::string subcommand;                // what a command with kinds works on (solve caesar)
     std::optional<int> period;             // --period, from 1 to 20; unset: from the statistics
     std::uint64_t seed = 1;                // --seed of the random restarts
     double seconds = 2.0;                  // --seconds, the time budget of a search

@@ -1,4 +1,3 @@
-#include "BuiltinReference.h"
 #include "Builtins.h"
 #include "CleanedTexts.h"
 #include "CliFailure.h"
@@ -6,6 +5,7 @@
 #include "GermanQuadgrams.h"
 #include "InputReader.h"
 #include "Options.h"
+#include "ReferenceOption.h"
 #include "ResultFile.h"
 #include "SolveOutput.h"
 #include "SubstitutionKey.h"
@@ -35,7 +35,7 @@ std::vector<Text> DecryptEach(std::vector<Text>& texts, std::string_view key) {
 }
 
 void SolveCaesar(SolveResult& result, CleanedTexts& input, const Options& options) {
-    const ReferenceTable reference = ReferenceNamed(options.reference);
+    const ReferenceTable reference = ReferenceOfOption(options.reference);
     result.Reference = reference.Name;
     if (result.Letters == 0) {
         return;
@@ -48,7 +48,7 @@ void SolveCaesar(SolveResult& result, CleanedTexts& input, const Options& option
 }
 
 void SolveVigenereText(SolveResult& result, CleanedTexts& input, const Options& options) {
-    const ReferenceTable reference = ReferenceNamed(options.reference);
+    const ReferenceTable reference = ReferenceOfOption(options.reference);
     result.Reference = reference.Name;
     result.PeriodGiven = options.period.has_value();
     if (result.Letters == 0) {

@@ -1,4 +1,3 @@
-#include "BuiltinReference.h"
 #include "Builtins.h"
 #include "CleanedTexts.h"
 #include "CliFailure.h"
@@ -6,6 +5,7 @@
 #include "InputReader.h"
 #include "NgramCounter.h"
 #include "Options.h"
+#include "ReferenceOption.h"
 #include "ResultFile.h"
 #include "SubstitutionSolver.h"
 #include "WorkbenchPage.h"
@@ -40,7 +40,7 @@ void RunWorkbench(const CommandContext& context) {
     }
     data.Bigrams = TopOf(data.Cipher, 2);
     data.Trigrams = TopOf(data.Cipher, 3);
-    data.Reference = ReferenceNamed(options.reference);
+    data.Reference = ReferenceOfOption(options.reference);
     SubstitutionSettings settings;
     settings.Seed = options.seed;
     settings.Seconds = options.seconds;

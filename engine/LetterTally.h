@@ -3,6 +3,7 @@
 #include "AnalysisState.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,20 +39,31 @@ public:
     std::vector<LetterCountArray> ColumnCounts(int period) const;
 
 private:
-    // Counts by letter and by the position's residue modulo one modulus.
+    // Counts by letter and by the position's residue modulo one modulus, letter-major, so that
+    // the counters of one letter at successive positions lie side by side.
     struct ResidueTable {
         explicit ResidueTable(int modulus);
+        void Flush();
+        Number Cell(int residue, int letter) const;
+
         int Modulus;
-        int Residue = 0;           // of the next letter of the current text
-        std::vector<Number> Cells; // residue * 26 + letter
+        int Residue = 0;                  // of the next letter of the current text
+        std::vector<std::uint16_t> Fresh; // counts since the last flush, small for the cache
+        std::vector<Number> Flushed;      // made at the first flush, which most tallies never reach
     };
 
+    void AddCapitals(std::string_view letters);
+    void AddRun(const unsigned char* letters, std::size_t n);
     const ResidueTable& TableFor(int period) const;
 
     // Every period from 1 to 20 divides one of the three moduli, so three counters per letter
     // give the columns of all twenty periods.
     std::array<ResidueTable, 3> Tables;
     Number LetterTotal = 0;
+    void Flush();
+
+    Number SinceFlush = 0;      // letters added to the 16-bit counters since their last flush
+    Number TextsSinceFlush = 0; // texts ended since then
 };
 
 } // namespace letterstat

@@ -1,6 +1,12 @@
 #include "NgramCounter.h"
 
+#include "CapitalLetters.h"
+
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -10,9 +16,11 @@ namespace {
 // Up to this length a counter for every possible n-gram (26^4 of them) is cheaper than a hash.
 constexpr int LongestDense = 4;
 
-bool IsCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+// Codes for the hash table are handed over in groups, so that it can fetch their slots early.
+constexpr std::size_t SparseBatch = 1024;
+
+// A 32-bit counter can take this many letters before the counts move to the wide ones.
+constexpr std::uint64_t FlushCount = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t PowerOf26(int n) {
     std::uint64_t power = 1;
@@ -30,19 +38,38 @@ NgramCounter::NgramCounter(int n, bool blocks) : N(n), CountBlocks(blocks), Modu
     }
     if (n <= LongestDense) {
         Dense.assign(Modulus, 0);
+        Fresh.assign(Modulus, 0);
     }
 }
 
 void NgramCounter::AddLetters(std::string_view letters) {
-    if (!std::all_of(letters.begin(), letters.end(), IsCapital)) {
-        for (const char c : letters) {
-            if (IsCapital(c)) {
-                AddOne(static_cast<unsigned>(c - 'A'));
-            }
-        }
-        return;
+    if (!AllCapitals(letters)) {
+        return AddLetters(CapitalsOf(letters));
     }
-    if (CountBlocks || Dense.empty()) {
+    // A piece adds fewer n-grams than it has letters; cut so that no 32-bit counter overflows.
+    while (letters.size() > FlushCount - SinceFlush) {
+        if (SinceFlush == FlushCount) {
+            FlushDense();
+            continue;
+        }
+        const auto n = static_cast<std::size_t>(FlushCount - SinceFlush);
+        AddCapitals(letters.substr(0, n));
+        letters.remove_prefix(n);
+    }
+    AddCapitals(letters);
+}
+
+void NgramCounter::FlushDense() {
+    for (std::size_t code = 0; code < Fresh.size(); ++code) {
+        Dense[code] += Fresh[code];
+        Fresh[code] = 0;
+    }
+    SinceFlush = 0;
+}
+
+void NgramCounter::AddCapitals(std::string_view letters) {
+    SinceFlush += letters.size();
+    if (CountBlocks) {
         for (const char c : letters) {
             AddOne(static_cast<unsigned>(c - 'A'));
         }
@@ -50,20 +77,28 @@ void NgramCounter::AddLetters(std::string_view letters) {
     }
     switch (N) {
     case 1:
-        return AddDense<1>(letters);
+        return AddSliding<1>(letters);
     case 2:
-        return AddDense<2>(letters);
+        return AddSliding<2>(letters);
     case 3:
-        return AddDense<3>(letters);
+        return AddSliding<3>(letters);
+    case 4:
+        return AddSliding<4>(letters);
+    case 5:
+        return AddSliding<5>(letters);
+    case 6:
+        return AddSliding<6>(letters);
+    case 7:
+        return AddSliding<7>(letters);
     default:
-        return AddDense<LongestDense>(letters);
+        return AddSliding<MaxNgramLength>(letters);
     }
 }
 
 // The n-grams that end in the first Size - 1 letters take letters of the pieces before; every
 // later one lies wholly in this piece and is computed from its letters alone, so that no
 // n-gram's code waits for the one before.
-template <int Size> void NgramCounter::AddDense(std::string_view letters) {
+template <int Size> void NgramCounter::AddSliding(std::string_view letters) {
     const std::size_t head = std::min<std::size_t>(Size - 1, letters.size());
     for (std::size_t i = 0; i < head; ++i) {
         AddOne(static_cast<unsigned>(letters[i] - 'A'));
@@ -72,13 +107,35 @@ template <int Size> void NgramCounter::AddDense(std::string_view letters) {
         return;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(letters.data());
+    std::uint32_t* const counters = Fresh.data();
+    std::array<Code, Size> last{}; // the letters of the n-gram that ends at `end`
+    for (int k = 0; k + 1 < Size; ++k) {
+        last[k + 1] = bytes[k] - 'A';
+    }
+    std::array<Code, Size <= LongestDense ? 1 : SparseBatch> batch; // codes not yet counted
+    std::size_t batched = 0;
     Code code = 0;
     for (std::size_t end = Size - 1; end < letters.size(); ++end) {
+        for (int k = 0; k + 1 < Size; ++k) {
+            last[k] = last[k + 1];
+        }
+        last[Size - 1] = bytes[end] - 'A';
         code = 0;
         for (int k = 0; k < Size; ++k) {
-            code = code * LetterCount + (bytes[end + 1 - Size + k] - 'A');
+            code = code * LetterCount + last[k];
         }
-        ++Dense[code];
+        if constexpr (Size <= LongestDense) {
+            ++counters[code];
+        } else {
+            batch[batched++] = code;
+            if (batched == batch.size()) {
+                Sparse.IncrementAll(batch);
+                batched = 0;
+            }
+        }
+    }
+    if constexpr (Size > LongestDense) {
+        Sparse.IncrementAll(std::span<const Code>(batch.data(), batched));
     }
     CountedTotal += letters.size() - (Size - 1);
     Window = code;
@@ -104,9 +161,9 @@ void NgramCounter::AddOne(unsigned letter) {
 
 void NgramCounter::Count(Code code) {
     if (Dense.empty()) {
-        ++Sparse[code];
+        Sparse.Increment(code);
     } else {
-        ++Dense[code];
+        ++Fresh[code];
     }
     ++CountedTotal;
 }
@@ -118,20 +175,23 @@ void NgramCounter::EndText() {
 
 Number NgramCounter::Distinct() const {
     if (Dense.empty()) {
-        return Sparse.size();
+        return Sparse.Size();
     }
-    return static_cast<Number>(
-        std::count_if(Dense.begin(), Dense.end(), [](Number count) { return count != 0; }));
+    Number distinct = 0;
+    for (Code code = 0; code < Dense.size(); ++code) {
+        distinct += DenseCount(code) != 0;
+    }
+    return distinct;
 }
 
 std::vector<NgramCount> NgramCounter::Ranked(std::size_t top) const {
     std::vector<std::pair<Code, Number>> seen;
     if (Dense.empty()) {
-        seen.assign(Sparse.begin(), Sparse.end());
+        seen = Sparse.Entries();
     } else {
         for (Code code = 0; code < Dense.size(); ++code) {
-            if (Dense[code] != 0) {
-                seen.emplace_back(code, Dense[code]);
+            if (const Number count = DenseCount(code); count != 0) {
+                seen.emplace_back(code, count);
             }
         }
     }
@@ -148,6 +208,10 @@ std::vector<NgramCount> NgramCounter::Ranked(std::size_t top) const {
         ranked.push_back(NgramCount{Spelled(seen[i].first), seen[i].second});
     }
     return ranked;
+}
+
+NgramTable NgramCounter::Table(std::size_t top) const {
+    return NgramTable{N, !CountBlocks, CountedTotal, Distinct(), Ranked(top)};
 }
 
 Text NgramCounter::Spelled(Code code) const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AnalysisState.h"
+#include "CodeCountTable.h"
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace letterstat {
@@ -16,6 +16,15 @@ inline constexpr int MaxNgramLength = 8;
 struct NgramCount {
     Text Ngram;
     Number Count = 0;
+};
+
+// The ranked n-grams of a count and what was counted.
+struct NgramTable {
+    int N = 0;
+    bool Overlapping = true;
+    Number Total = 0;    // n-grams counted, repetitions included
+    Number Distinct = 0; // different n-grams counted
+    std::vector<NgramCount> Ngrams;
 };
 
 // Counts the n-grams of cleaned letters that arrive in pieces. A text may span several pieces;
@@ -46,11 +55,17 @@ public:
     // or all for a top of 0.
     std::vector<NgramCount> Ranked(std::size_t top) const;
 
+    // The count with the first `top` n-grams of the ranking, or all for a top of 0.
+    NgramTable Table(std::size_t top) const;
+
 private:
     using Code =
         std::uint64_t; // the letters of an n-gram as a number in base 26, first letter highest
 
-    template <int Size> void AddDense(std::string_view letters);
+    template <int Size> void AddSliding(std::string_view letters);
+    void AddCapitals(std::string_view letters);
+    void FlushDense();
+    Number DenseCount(Code code) const { return Dense[code] + Fresh[code]; }
     void AddOne(unsigned letter);
     void Count(Code code);
     Text Spelled(Code code) const;
@@ -61,8 +76,11 @@ private:
     Code Window = 0; // the last letters of the current text, up to n of them
     int Held = 0;    // how many letters Window holds
     Number CountedTotal = 0;
-    std::vector<Number> Dense;               // one counter per code, for short n-grams
-    std::unordered_map<Code, Number> Sparse; // the n-grams seen, for long ones
+    Number SinceFlush = 0; // n-grams added to Fresh, which no counter of it exceeds
+    std::vector<std::uint32_t>
+        Fresh;                 // one counter per code, for short n-grams, small for the cache
+    std::vector<Number> Dense; // the counts of Fresh at its last flush
+    CodeCountTable Sparse;     // the n-grams seen, for long ones
 };
 
 } // namespace letterstat

@@ -166,7 +166,7 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
         {{"solve", "substitution", "--seconds", "nan", file}, "", 2, "Sekunden"},
         {{"solve", "substitution", "--seed", "-1", file}, "", 2, "Startwert"},
         {{"solve", "caesar", "--period", "3", file}, "", 1, "--period gilt nur"},
-        {{"solve", "caesar", "--reference", "fr", file}, "", 1, "Unbekannte Referenz: fr"},
+        {{"solve", "caesar", "--reference", "fehlt.json", file}, "", 1, "fehlt.json"},
         {{"solve", "caesar"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
         {{"workbench", "--period", "3", file}, "", 2, "gilt nicht f\xC3\xBCr den Befehl workbench"},
         {{"workbench", file, file}, "", 2, "Zu viele Argumente"},

@@ -17,8 +17,8 @@ TEST(OptionsTest, KeepsTheFilesInOrderAndTheCommandByName) {
 }
 
 TEST(OptionsTest, TheFirstCommandsReadAtMostOneFile) {
-    for (const char* name : {"clean", "freq", "blocks", "bigrams", "workbench"}) {
-        const auto parsed = ParseCommandLine({name, "a.txt", "b.txt"});
+    for (const std::string_view name : {"clean", "freq", "blocks", "bigrams", "workbench"}) {
+        const auto parsed = ParseCommandLine({std::string(name), "a.txt", "b.txt"});
         EXPECT_EQ(parsed.action, ParsedCommandLine::Action::UsageError);
         EXPECT_EQ(parsed.usageError,
                   "Zu viele Argumente: b.txt (es wird höchstens eine Datei gelesen).");

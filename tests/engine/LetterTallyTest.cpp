@@ -56,6 +56,53 @@ TEST(LetterTallyTest, MatchesThePositionsModuloEveryPeriodOnRandomTexts) {
     }
 }
 
+// Every variant is one text of one tally, beside as many copies of the letters in another.
+TEST(LetterTallyTest, PassesOverEveryOtherByteAtEveryPlace) {
+    const Text letters = "ABCDEFGHIJKLMNOPQRSTU";
+    LetterTally withByte;
+    LetterTally plain;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= 'A' && byte <= 'Z') {
+            continue;
+        }
+        for (std::size_t place = 0; place <= letters.size(); ++place) {
+            Text text = letters;
+            text.insert(place, 1, static_cast<char>(byte));
+            withByte.AddLetters(text);
+            withByte.EndText();
+            plain.AddLetters(letters);
+            plain.EndText();
+        }
+    }
+    EXPECT_EQ(withByte.Letters(), plain.Letters());
+    for (int period = 1; period <= MaxPeriod; ++period) {
+        EXPECT_EQ(withByte.ColumnCounts(period), plain.ColumnCounts(period)) << period;
+    }
+}
+
+// Beyond what the small counters hold: one letter throughout, so that every counter of it fills
+// evenly; a text that fills them almost to the limit, more texts that lower the limit below what
+// was added, and more texts than the counters allow between two flushes.
+TEST(LetterTallyTest, CountsBeyondTheLimitOfItsSmallCounters) {
+    const std::size_t nearLimit = std::size_t{65534} * 323 - 10;
+    std::vector<Text> texts = {Text(nearLimit, 'A'), "AAA", "ZYXWVUTS"};
+    texts.insert(texts.end(), 70000, "AB");
+    texts.push_back(Text(5000, 'A'));
+    LetterTally tally;
+    for (const Text& text : texts) {
+        tally.AddLetters(text);
+        tally.EndText();
+    }
+    Number letters = 0;
+    for (const Text& text : texts) {
+        letters += text.size();
+    }
+    EXPECT_EQ(tally.Letters(), letters);
+    for (const int period : {16, 19}) { // the table of the smallest modulus fills first
+        EXPECT_EQ(tally.ColumnCounts(period), reference::ColumnCounts(texts, period)) << period;
+    }
+}
+
 TEST(LetterTallyTest, RefusesPeriodsOutsideOneToTwenty) {
     const LetterTally tally;
     EXPECT_THROW(tally.ColumnCounts(0), std::invalid_argument);

@@ -72,6 +72,52 @@ TEST(NgramCounterTest, TopKeepsTheFirstOfTheRanking) {
     EXPECT_EQ(Listed(counter.Ranked(6)), all);
     EXPECT_EQ(Listed(counter.Ranked(100)), all);
     EXPECT_EQ(counter.Distinct(), 6U);
+
+    const NgramTable table = counter.Table(3);
+    EXPECT_EQ(Listed(table.Ngrams), "EN:3 NE:3 ER:2");
+    EXPECT_EQ(table.N, 2);
+    EXPECT_TRUE(table.Overlapping);
+    EXPECT_EQ(table.Total, 11U);
+    EXPECT_EQ(table.Distinct, 6U);
+    EXPECT_FALSE(Counted({"ABC"}, 3, true).Table(0).Overlapping);
+}
+
+// Whatever the byte and wherever it stands among the letters, the n-grams are those of the letters
+// alone: every variant is one text of one count, beside as many copies of the letters.
+TEST(NgramCounterTest, PassesOverEveryOtherByteAtEveryPlace) {
+    const Text letters = "ABCDEFGHIJKLMNOPQRST";
+    NgramCounter withByte(3, false);
+    NgramCounter plain(3, false);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= 'A' && byte <= 'Z') {
+            continue;
+        }
+        for (std::size_t place = 0; place <= letters.size(); ++place) {
+            Text text = letters;
+            text.insert(place, 1, static_cast<char>(byte));
+            withByte.AddLetters(text);
+            withByte.EndText();
+            plain.AddLetters(letters);
+            plain.EndText();
+        }
+    }
+    EXPECT_EQ(Listed(withByte.Ranked(0)), Listed(plain.Ranked(0)));
+    EXPECT_EQ(withByte.Total(), plain.Total());
+}
+
+// Far more distinct long n-grams than the hash table starts with.
+TEST(NgramCounterTest, CountsManyDistinctLongNgrams) {
+    testing::RandomTexts random(5);
+    const std::vector<Text> texts = {random.Make(40000, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                     random.Make(9000, "ABCDE")};
+    for (const int n : {5, 8}) {
+        for (const bool blocks : {false, true}) {
+            const NgramCounter counter = Counted(texts, n, blocks);
+            const auto expected = reference::CountNgrams(texts, n, blocks);
+            EXPECT_EQ(Listed(counter.Ranked(0)), Listed(expected)) << n << " " << blocks;
+            EXPECT_EQ(counter.Distinct(), expected.size());
+        }
+    }
 }
 
 TEST(NgramCounterTest, RefusesLengthsOutsideOneToEight) {

@@ -40,7 +40,7 @@ expect() {
     fi
 }
 
-commands="bigrams blocks clean freq solve workbench"
+commands="bigrams blocks chart clean freq ngrams report reference solve stats workbench"
 expect "letterstat-cli " "$commands"
 expect "letterstat-cli b" "bigrams blocks"
 expect "letterstat-cli --e" "--encoding"
@@ -53,11 +53,17 @@ expect "letterstat-cli freq " "alt.txt brief.txt texte"
 expect "letterstat-cli --json freq b" "brief.txt"
 expect "letterstat-cli freq -- " "alt.txt brief.txt texte"
 expect "letterstat-cli -- " "$commands"
+expect "letterstat-cli r" "report reference"
+expect "letterstat-cli ngrams -n " "1 2 3 4 5 6 7 8"
+expect "letterstat-cli ngrams -n 3 b" "brief.txt"
+expect "letterstat-cli stats --reference " "de texte"
+expect "letterstat-cli ngrams --top " ""
+expect "letterstat-cli chart -o " "alt.txt brief.txt texte"
 expect "letterstat-cli solve " "caesar substitution vigenere"
 expect "letterstat-cli solve --seed 3 v" "vigenere"
 expect "letterstat-cli solve vigenere " "alt.txt brief.txt texte"
 expect "letterstat-cli workbench -o " "alt.txt brief.txt texte"
-expect "letterstat-cli solve --reference " "de"
+expect "letterstat-cli solve --reference " "de texte"
 
 # Whatever the help names must be offered: the commands first, the options after a dash.
 for word in $(help_commands "$cli"); do

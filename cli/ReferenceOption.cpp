@@ -1,0 +1,16 @@
+#include "ReferenceOption.h"
+
+#include "CliFailure.h"
+#include "ReferenceTableFile.h"
+
+namespace letterstat::cli {
+
+ReferenceTable ReferenceOfOption(const std::string& nameOrFile) {
+    ReadReference read = LoadReference(nameOrFile);
+    if (!read.table) {
+        throw CliFailure(read.error);
+    }
+    return *read.table;
+}
+
+} // namespace letterstat::cli

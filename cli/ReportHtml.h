@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LetterStatistics.h"
+#include "NgramCounter.h"
+
+#include <string>
+#include <vector>
+
+namespace letterstat::cli {
+
+// What the report shows of a corpus.
+struct ReportData {
+    LetterStatistics Statistics;
+    NgramTable Bigrams;
+    NgramTable Trigrams;
+    Text Opening;                   // the first letters of the cleaned corpus
+    std::vector<std::string> Files; // the names as given, "-" for standard input
+};
+
+// One self-contained HTML page for a class, in German and UTF-8, with inline CSS and SVG and
+// nothing loaded from elsewhere, laid out to print on A4: the letter chart and table, the top
+// bigrams and trigrams, the figures with a sentence each, the period chart and the best Caesar
+// shift with the opening letters moved back by it.
+std::string ReportHtml(const ReportData& data, char decimalSeparator);
+
+} // namespace letterstat::cli
