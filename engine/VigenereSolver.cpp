@@ -75,13 +75,8 @@ int ChooseVigenerePeriod(const std::array<std::optional<double>, MaxPeriod>& per
     return 1;
 }
 
-VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable& reference,
-                               const QuadgramTable& quadgrams, std::optional<int> period) {
-    LetterTally tally;
-    for (const Text& text : texts) {
-        tally.AddLetters(text);
-        tally.EndText();
-    }
+VigenereSolution VigenereFromTally(const LetterTally& tally, const ReferenceTable& reference,
+                                   std::optional<int> period) {
     VigenereSolution solution;
     std::array<Number, MaxPeriod> smallestColumns{};
     for (int p = 1; p <= MaxPeriod; ++p) {
@@ -100,6 +95,17 @@ VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable
     solution.Period = period ? std::clamp(*period, 1, MaxPeriod)
                              : ChooseVigenerePeriod(solution.Periods, smallestColumns);
     solution.Key = ColumnShiftKey(tally, solution.Period, reference);
+    return solution;
+}
+
+VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable& reference,
+                               const QuadgramTable& quadgrams, std::optional<int> period) {
+    LetterTally tally;
+    for (const Text& text : texts) {
+        tally.AddLetters(text);
+        tally.EndText();
+    }
+    VigenereSolution solution = VigenereFromTally(tally, reference, period);
     if (!texts.empty()) {
         const std::string_view first = texts.front();
         solution.Refined = RefineKey(solution.Key, first.substr(0, RefinementLetters), quadgrams);

@@ -37,6 +37,11 @@ struct VigenereSolution {
 int ChooseVigenerePeriod(const std::array<std::optional<double>, MaxPeriod>& periods,
                          const std::array<Number, MaxPeriod>& smallestColumns);
 
+// The period (from the column coincidence, or the given one) and the column Caesar shifts of the
+// tallied letters, without the quadgram refinement: what a streamed corpus gives.
+VigenereSolution VigenereFromTally(const LetterTally& tally, const ReferenceTable& reference,
+                                   std::optional<int> period);
+
 // Breaks a Vigenère cipher of the cleaned texts, each enciphered on its own from its first
 // letter: the period from the column coincidence (or the given one, 1 to MaxPeriod), each key
 // letter the Caesar shift of its column against the reference, then each key letter in turn set

@@ -226,3 +226,39 @@ TEST(CliSolveTest, WorkbenchWritesOneSelfContainedPageWithTheSolvedKey) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliSolveTest, ReportShowsTheBreaksThatReadAsGerman) {
+    const std::string plain = ProseLetters().substr(500, 1500);
+    struct ReportCase {
+        std::string Name;
+        std::string Cipher;
+        std::string Shown; // empty: no section
+    };
+    const ReportCase cases[] = {
+        {"caesar", Vigenere(plain, "H"), "Caesar mit dem Schl\xC3\xBCssel <b>H</b>"},
+        {"vigenere", Vigenere(plain, "KRYPTO"),
+         "Vigen\xC3\xA8re mit dem Schl\xC3\xBCssel <b>KRYPTO</b>"},
+        {"plain", plain, ""},
+        {"substitution", Substituted(plain, "QWERTZUIOPASDFGHJKLYXCVBNM"), ""},
+    };
+    for (const ReportCase& c : cases) {
+        const auto result = RunCli({"report", TemporaryFile(c.Name + ".txt", c.Cipher)});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const bool section =
+            result.out.find("Gebrochene Verschl\xC3\xBCsselung") != std::string::npos;
+        EXPECT_EQ(section, !c.Shown.empty()) << c.Name;
+        if (!c.Shown.empty()) {
+            EXPECT_NE(result.out.find(c.Shown), std::string::npos) << c.Name;
+            EXPECT_NE(result.out.find(plain.substr(0, 5) + " " + plain.substr(5, 5)),
+                      std::string::npos)
+                << c.Name;
+        }
+    }
+    // Caesar and Vigenère do not both show for a Caesar text.
+    const auto caesar = RunCli({"report", TemporaryFile("only.txt", Vigenere(plain, "H"))});
+    EXPECT_EQ(caesar.out.find("Vigen\xC3\xA8re mit"), std::string::npos);
+}
+
+} // namespace
