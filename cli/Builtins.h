@@ -17,5 +17,7 @@ void RunStats(const CommandContext& context);
 void RunReference(const CommandContext& context);
 void RunChart(const CommandContext& context);
 void RunReport(const CommandContext& context);
+void RunSolve(const CommandContext& context);
+void RunWorkbench(const CommandContext& context);
 
 } // namespace letterstat::cli

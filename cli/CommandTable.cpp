@@ -15,8 +15,11 @@ constexpr OptionSet FirstOptions{Option::Json, Option::Encoding, Option::Decimal
 constexpr OptionSet TableOptions{Option::Json, Option::Csv, Option::Encoding,
                                  Option::DecimalSeparator};
 
+// The kinds of cipher that solve breaks.
+constexpr std::array<std::string_view, 3> CipherKinds{"caesar", "vigenere", "substitution"};
+
 // A new command is a file with its entry function and a row here.
-constexpr std::array<CommandSpec, 9> Commands{{
+constexpr std::array<CommandSpec, 11> Commands{{
     {"clean", RunClean,
      "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
      "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
@@ -62,6 +65,20 @@ constexpr std::array<CommandSpec, 9> Commands{{
      "Trigramme, Kennzahlen mit Erklärung, Perioden und die beste Caesar-Verschiebung.",
      OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
      0},
+    {"solve", RunSolve,
+     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre der bereinigten\n"
+     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt Schlüssel, Klartext\n"
+     "und Bewertung aus: solve caesar|vigenere|substitution [--period P] [--seed S]\n"
+     "[--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
+               Option::OutputFile, Option::Period, Option::Seed, Option::Seconds},
+     0, CipherKinds},
+    {"workbench", RunWorkbench,
+     "schreibt eine interaktive HTML-Seite, auf der eine Klasse die einfache Substitution\n"
+     "der DATEI von Hand bricht, mit der Statistik daneben: workbench [-o SEITE.html] DATEI",
+     OptionSet{Option::Encoding, Option::Reference, Option::OutputFile, Option::Seed,
+               Option::Seconds},
+     1},
 }};
 
 } // namespace

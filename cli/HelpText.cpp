@@ -46,6 +46,37 @@ Optionen:
   -h, --help             diese Hilfe ausgeben
   --version              die Version ausgeben
 
+Brechen (solve) und Werkbank (workbench): Die Eingabe wird wie bei clean bereinigt; bei mehreren
+DATEIen gilt jede als für sich verschlüsselt, vom ersten Buchstaben an. Die Bewertung ist die
+Summe der log10-Wahrscheinlichkeiten der Quadgramme des Klartextes nach der eingebauten deutschen
+Quadgrammtafel (höher ist deutscher).
+  caesar                 die Verschiebung k mit dem kleinsten Chi-Quadrat gegen die Referenz
+  vigenere               die Periode aus der Spaltenkoinzidenz (1 bis 20: unter den Perioden mit
+                         mindestens 40 Buchstaben in jeder Spalte die kleinste, deren mittlere
+                         Koinzidenz höchstens 0,010 unter der höchsten liegt), jeder
+                         Schlüsselbuchstabe die Caesar-Verschiebung seiner Spalte (A = 0), dann
+                         mit den Quadgrammen verbessert
+  substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen; Schlüssel:
+                         26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
+                         Geheimbuchstabens
+  --period P             die Periode bei vigenere vorgeben (1 bis 20)
+  --seed S               Startwert der Neustarts (Vorgabe 1): gleicher Startwert, gleiche Suche,
+                         solange die Zeit reicht
+  --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe 2)
+  --reference de|TABELLE.json  die Buchstabenreferenz von caesar, vigenere und workbench
+  -o DATEI               das Ergebnis in DATEI statt auf die Standardausgabe schreiben
+  JSON von solve: {"cipher": "vigenere", "key": "KRYPTO", "plaintext": "...", "score": x,
+                   "letters": N, ...}; key ist bei caesar die Zahl k (dazu "keyLetter" und
+                   "chiSquares"), bei vigenere die Buchstaben (dazu "period", "periodGiven",
+                   "periods": [{"period": p, "ioc": x}, ...], "refined", "reference"), bei
+                   substitution die 26 Buchstaben (dazu "seed", "restarts", "outOfTime"); ohne
+                   Buchstaben sind key und score null.
+workbench schreibt eine Seite ohne Verweise nach außen (CSS und JavaScript eingebettet), die auch
+offline aus einer Datei läuft: Geheimtext in Fünferblöcken mit der Entschlüsselung darunter, die
+Anteile neben denen der Referenz, 26 Felder für die Zuordnung, die Bi- und Trigramme und die
+Knöpfe "Vorschlag nach Häufigkeit", "Automatisch lösen" (der Schlüssel von solve substitution)
+und "Zurücksetzen". Gezeigt werden höchstens die ersten 20000 Buchstaben.
+
 Ungültiges UTF-8: Eine Datei (auch eine umgeleitete Standardeingabe) wird zuerst ganz geprüft;
 ist sie ungültig, bleibt die Standardausgabe leer. Aus einer Pipe wird gelesen, wie es kommt: die
 Ausgabe kann dann vor der ungültigen Stelle abbrechen. In beiden Fällen endet der Aufruf mit

@@ -17,6 +17,9 @@ enum class Option : unsigned {
     Blocks,
     Reference,
     OutputFile,
+    Period,
+    Seed,
+    Seconds,
 };
 
 // A set of options, written as a list in the rows of the command table.

@@ -5,6 +5,8 @@
 #include "MessageText.h"
 
 #include <array>
+#include <charconv>
+#include <limits>
 #include <utility>
 
 namespace letterstat::cli {
@@ -91,6 +93,47 @@ std::optional<std::string> ReadOutputFile(Options& options, const std::string& v
     return std::nullopt;
 }
 
+// A whole number from first to last, written in decimal digits alone.
+std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t first,
+                                         std::uint64_t last) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        number < first || number > last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::string> ReadPeriod(Options& options, const std::string& value) {
+    const auto period = WholeNumber(value, 1, 20);
+    if (!period) {
+        return "Die Periode muss eine ganze Zahl von 1 bis 20 sein: " + value;
+    }
+    options.period = static_cast<int>(*period);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeed(Options& options, const std::string& value) {
+    const auto seed = WholeNumber(value, 0, std::numeric_limits<std::uint64_t>::max());
+    if (!seed) {
+        return "Der Startwert muss eine ganze Zahl ab 0 sein: " + value;
+    }
+    options.seed = *seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeconds(Options& options, const std::string& value) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        !(seconds > 0 && seconds <= 3600)) {
+        return "Die Sekunden müssen eine Zahl über 0 und höchstens 3600 sein: " + value;
+    }
+    options.seconds = seconds;
+    return std::nullopt;
+}
+
 // One option of a command: how it is written, and either the flag it sets or how its value is
 // read. A new option is a row here, a field of Options and its name in the command table.
 struct OptionRow {
@@ -100,7 +143,7 @@ struct OptionRow {
     ValueReader readValue;
 };
 
-constexpr std::array<OptionRow, 9> OptionRows{{
+constexpr std::array<OptionRow, 12> OptionRows{{
     {"--json", Option::Json, &Options::json, nullptr},
     {"--encoding", Option::Encoding, nullptr, ReadEncoding},
     {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
@@ -110,6 +153,9 @@ constexpr std::array<OptionRow, 9> OptionRows{{
     {"--blocks", Option::Blocks, &Options::blocks, nullptr},
     {"--reference", Option::Reference, nullptr, ReadReference},
     {"-o", Option::OutputFile, nullptr, ReadOutputFile},
+    {"--period", Option::Period, nullptr, ReadPeriod},
+    {"--seed", Option::Seed, nullptr, ReadSeed},
+    {"--seconds", Option::Seconds, nullptr, ReadSeconds},
 }};
 
 const OptionRow* OptionNamed(std::string_view name) {
@@ -149,6 +195,11 @@ public:
         }
         if (result_.usageError.empty() && result_.options.json && result_.options.csv) {
             Fail("Die Optionen --json und --csv schließen einander aus.");
+        }
+        if (result_.usageError.empty() && !command_->kinds.empty() &&
+            result_.options.subcommand.empty()) {
+            Fail("Der Befehl " + std::string(command_->name) + " braucht die Art: " + KindList() +
+                 ".");
         }
         if (result_.usageError.empty()) {
             result_.action = ParsedCommandLine::Action::Run;
@@ -214,12 +265,33 @@ private:
             }
             result_.options.command = argument;
             CheckAllowed();
+        } else if (!command_->kinds.empty() && result_.options.subcommand.empty()) {
+            ReadKind(argument);
         } else if (command_->maxFiles != 0 && result_.options.files.size() == command_->maxFiles) {
             Fail("Zu viele Argumente: " + ShownValue(argument) + " (" +
                  FileLimitText(command_->maxFiles) + ").");
         } else {
             result_.options.files.push_back(argument);
         }
+    }
+
+    void ReadKind(const std::string& argument) {
+        for (const std::string_view kind : command_->kinds) {
+            if (kind == argument) {
+                result_.options.subcommand = argument;
+                return;
+            }
+        }
+        Fail("Unbekannte Art für " + std::string(command_->name) + ": " + argument +
+             " (erlaubt: " + KindList() + ").");
+    }
+
+    std::string KindList() const {
+        std::string list;
+        for (const std::string_view kind : command_->kinds) {
+            list += (list.empty() ? "" : ", ") + std::string(kind);
+        }
+        return list;
     }
 
     // Options given before the command are checked as soon as it is known.

@@ -2,6 +2,7 @@
 
 #include "OptionSet.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct Options {
     bool blocks = false;                   // n-grams in consecutive blocks instead of sliding
     std::string reference = "de";          // the built-in table or a table file
     std::optional<std::string> outputFile; // -o; unset: standard output
+    std::string subcommand;                // what a command with kinds works on (solve caesar)
+    std::optional<int> period;             // --period, from 1 to 20; unset: from the statistics
+    std::uint64_t seed = 1;                // --seed of the random restarts
+    double seconds = 2.0;                  // --seconds, the time budget of a search
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError

@@ -189,6 +189,26 @@ std::string CaesarSection(const ReportData& data, char separator) {
     return html + "</section>\n";
 }
 
+// Shown only when a break reads as German; the sentence says how that is judged.
+std::string BrokenSection(const ReportData& data, char separator) {
+    if (data.Broken.empty()) {
+        return "";
+    }
+    std::string html = "<section class=\"keep\">\n<h2>Gebrochene Verschlüsselung</h2>\n";
+    for (const BrokenCipher& broken : data.Broken) {
+        html += "<p>" + broken.Name + " mit dem Schlüssel <b>" + broken.Key +
+                "</b>: die ersten Buchstaben entschlüsselt, im Mittel " +
+                FigureText(broken.MeanScore, 2, separator) +
+                " als log₁₀-Wahrscheinlichkeit je Quadgramm:</p>\n";
+        html += "<p class=\"letters\">" + InBlocks(broken.Plain) + "</p>\n";
+    }
+    html +=
+        "<p>Eine Entschlüsselung gilt als plausibel und steht hier, wenn ihre ersten Buchstaben "
+        "im Mittel je Quadgramm mindestens −4,5 erreichen (deutscher Text liegt um −3,5 bis −4, "
+        "zufällige Buchstaben um −6) und um mindestens 1 über dem Geheimtext liegen.</p>\n";
+    return html + "</section>\n";
+}
+
 } // namespace
 
 std::string ReportHtml(const ReportData& data, char separator) {
@@ -216,6 +236,7 @@ std::string ReportHtml(const ReportData& data, char separator) {
             "mittlere Koinzidenz der Spalten auf den Wert der Sprache.</p>\n<figure>" +
             PeriodChartSvg(s, separator) + "</figure>\n</section>\n";
     html += CaesarSection(data, separator);
+    html += BrokenSection(data, separator);
     return html + "</body>\n</html>\n";
 }
 

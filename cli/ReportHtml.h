@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalysisState.h"
 #include "LetterStatistics.h"
 #include "NgramCounter.h"
 
@@ -8,13 +9,22 @@
 
 namespace letterstat::cli {
 
+// A cipher that the statistics break plausibly, and the opening letters under its key.
+struct BrokenCipher {
+    std::string Name; // "Caesar" or "Vigenère"
+    Text Key;
+    Text Plain;
+    double MeanScore = 0; // base-10 log-probability per quadgram of Plain
+};
+
 // What the report shows of a corpus.
 struct ReportData {
     LetterStatistics Statistics;
     NgramTable Bigrams;
     NgramTable Trigrams;
-    Text Opening;                   // the first letters of the cleaned corpus
-    std::vector<std::string> Files; // the names as given, "-" for standard input
+    Text Opening;                       // the first letters of the cleaned corpus
+    std::vector<std::string> Files;     // the names as given, "-" for standard input
+    std::vector<BrokenCipher> Broken{}; // the Caesar and Vigenère breaks that read as German
 };
 
 // One self-contained HTML page for a class, in German and UTF-8, with inline CSS and SVG and

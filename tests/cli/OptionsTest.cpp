@@ -17,7 +17,7 @@ TEST(OptionsTest, KeepsTheFilesInOrderAndTheCommandByName) {
 }
 
 TEST(OptionsTest, TheFirstCommandsReadAtMostOneFile) {
-    for (const std::string_view name : {"clean", "freq", "blocks", "bigrams"}) {
+    for (const std::string_view name : {"clean", "freq", "blocks", "bigrams", "workbench"}) {
         const auto parsed = ParseCommandLine({std::string(name), "a.txt", "b.txt"});
         EXPECT_EQ(parsed.action, ParsedCommandLine::Action::UsageError);
         EXPECT_EQ(parsed.usageError,

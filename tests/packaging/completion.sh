@@ -40,7 +40,7 @@ expect() {
     fi
 }
 
-commands="bigrams blocks chart clean freq ngrams report reference stats"
+commands="bigrams blocks chart clean freq ngrams report reference solve stats workbench"
 expect "letterstat-cli " "$commands"
 expect "letterstat-cli b" "bigrams blocks"
 expect "letterstat-cli --e" "--encoding"
@@ -59,6 +59,11 @@ expect "letterstat-cli ngrams -n 3 b" "brief.txt"
 expect "letterstat-cli stats --reference " "de texte"
 expect "letterstat-cli ngrams --top " ""
 expect "letterstat-cli chart -o " "alt.txt brief.txt texte"
+expect "letterstat-cli solve " "caesar substitution vigenere"
+expect "letterstat-cli solve --seed 3 v" "vigenere"
+expect "letterstat-cli solve vigenere " "alt.txt brief.txt texte"
+expect "letterstat-cli workbench -o " "alt.txt brief.txt texte"
+expect "letterstat-cli solve --reference " "de texte"
 
 # Whatever the help names must be offered: the commands first, the options after a dash.
 for word in $(help_commands "$cli"); do

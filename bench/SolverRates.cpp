@@ -1,0 +1,154 @@
+// Measures how often the solvers break windows of the German test prose, by text length, and
+// prints the tables of the README. Not run by CTest; see the README.
+//   letterstat-solver-rates [PROSE-FILE]
+#include "GermanQuadgrams.h"
+#include "LetterStatistics.h"
+#include "ReferenceTable.h"
+#include "SplitMix64.h"
+#include "SubstitutionSolver.h"
+#include "TextCleaning.h"
+#include "VigenereSolver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using namespace letterstat;
+
+namespace {
+
+constexpr std::size_t MaxWindows = 100;
+
+Text ProseLetters(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    AnalysisState state;
+    return bytes.str().empty() ? Text() : NormalizeText(state, bytes.str());
+}
+
+Text Shifted(const Text& letters, const Text& key) {
+    Text out = letters;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<char>('A' + (out[i] - 'A' + key[i % key.size()] - 'A') % 26);
+    }
+    return out;
+}
+
+double AgreeingShare(const Text& a, const Text& b) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        same += a[i] == b[i] ? 1 : 0;
+    }
+    return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+std::vector<std::size_t> Starts(const Text& prose, std::size_t length) {
+    std::vector<std::size_t> starts;
+    for (std::size_t s = 0; s + length <= prose.size() && starts.size() < MaxWindows; s += length) {
+        starts.push_back(s);
+    }
+    return starts;
+}
+
+void Substitution(const Text& prose) {
+    std::printf(
+        "| Buchstaben | Fenster | gelöst (≥ 95 %% richtig) | mittlere Zeit | längste Zeit |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    SplitMix64 random(1);
+    for (const std::size_t length : {100u, 150u, 200u, 300u, 400u, 600u, 1000u}) {
+        int solved = 0;
+        double total = 0;
+        double longest = 0;
+        const auto starts = Starts(prose, length);
+        for (const std::size_t start : starts) {
+            SubstitutionKey key = IdentityKey();
+            for (int i = LetterCount - 1; i > 0; --i) {
+                std::swap(key[i], key[random.Below(static_cast<std::uint64_t>(i) + 1)]);
+            }
+            const Text plain = prose.substr(start, length);
+            const Text cipher = ApplySubstitution(key, plain);
+            const auto begin = std::chrono::steady_clock::now();
+            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            total += seconds;
+            longest = std::max(longest, seconds);
+            solved += AgreeingShare(ApplySubstitution(solution.Key, cipher), plain) >= 0.95;
+        }
+        std::printf("| %zu | %zu | %.1f %% | %.2f s | %.2f s |\n", length, starts.size(),
+                    100.0 * solved / static_cast<double>(starts.size()),
+                    total / static_cast<double>(starts.size()), longest);
+    }
+}
+
+void Caesar(const Text& prose) {
+    std::printf("| Buchstaben | Fenster × 26 Verschiebungen | richtig |\n|---:|---:|---:|\n");
+    for (const std::size_t length : {20u, 30u, 40u, 50u, 80u}) {
+        int right = 0;
+        int tries = 0;
+        for (std::size_t s = 0; s + length <= prose.size(); s += length) {
+            for (int shift = 0; shift < LetterCount; ++shift) {
+                const Text cipher =
+                    Shifted(prose.substr(s, length), Text(1, static_cast<char>('A' + shift)));
+                LetterCountArray counts{};
+                for (const char c : cipher) {
+                    ++counts[c - 'A'];
+                }
+                right += BestCaesarShift(CaesarChiSquares(counts, GermanReference())) == shift;
+                ++tries;
+            }
+        }
+        std::printf("| %zu | %d | %.2f %% |\n", length, tries, 100.0 * right / tries);
+    }
+}
+
+void Vigenere(const Text& prose) {
+    std::printf(
+        "| Schlüssellänge | Buchstaben | Fenster | Periode richtig | Schlüssel richtig |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    SplitMix64 random(2);
+    for (int keyLength = 3; keyLength <= 12; ++keyLength) {
+        const std::size_t length = 80 * static_cast<std::size_t>(keyLength);
+        int periods = 0;
+        int keys = 0;
+        int windows = 0;
+        for (std::size_t s = 0; s + length <= prose.size(); s += length / 2) {
+            Text key;
+            while (static_cast<int>(key.size()) < keyLength) {
+                const char letter = static_cast<char>('A' + random.Below(LetterCount));
+                if (key.find(letter) == Text::npos) {
+                    key += letter;
+                }
+            }
+            const std::vector<Text> texts{Shifted(prose.substr(s, length), key)};
+            const VigenereSolution solution =
+                SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+            periods += solution.Period == keyLength;
+            keys += solution.Key == key;
+            ++windows;
+        }
+        std::printf("| %d | %zu | %d | %.1f %% | %.1f %% |\n", keyLength, length, windows,
+                    100.0 * periods / windows, 100.0 * keys / windows);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Text prose = ProseLetters(argc > 1 ? argv[1] : LETTERSTAT_GERMAN_PROSE);
+    if (prose.size() < 10000) {
+        std::fprintf(stderr, "Testprosa nicht gefunden oder zu kurz\n");
+        return 1;
+    }
+    std::printf("Einfache Substitution (Vorgaben: 2 s, Startwert 1):\n\n");
+    Substitution(prose);
+    std::printf("\nCaesar (Chi-Quadrat gegen de):\n\n");
+    Caesar(prose);
+    std::printf("\nVigenère, 80 Buchstaben je Schlüsselbuchstabe:\n\n");
+    Vigenere(prose);
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "ResultFile.h"
+
+#include "CliFailure.h"
+#include "ErrorReasons.h"
+#include "Options.h"
+#include "OutputWriter.h"
+
+#include <cerrno>
+
+namespace letterstat::cli {
+
+ResultFile::ResultFile(const CommandContext& context) : Context(context) {
+    if (context.options.outputFile) {
+        File = std::fopen(context.options.outputFile->c_str(), "wb");
+        if (File == nullptr) {
+            Fail(errno);
+        }
+    }
+}
+
+ResultFile::~ResultFile() {
+    if (File != nullptr) {
+        std::fclose(File);
+    }
+}
+
+void ResultFile::Write(std::string_view bytes) {
+    if (File == nullptr) {
+        Context.output.Write(bytes);
+    } else if (std::fwrite(bytes.data(), 1, bytes.size(), File) != bytes.size()) {
+        Fail(errno);
+    }
+}
+
+void ResultFile::Finish() {
+    if (File != nullptr) {
+        std::FILE* file = File;
+        File = nullptr;
+        if (std::fclose(file) != 0) {
+            Fail(errno);
+        }
+    }
+}
+
+void ResultFile::Fail(int errorNumber) {
+    throw CliFailure(*Context.options.outputFile + ": " + ReasonOf(errorNumber));
+}
+
+void WriteResult(const CommandContext& context, std::string_view bytes) {
+    ResultFile file(context);
+    file.Write(bytes);
+    file.Finish();
+}
+
+} // namespace letterstat::cli

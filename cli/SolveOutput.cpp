@@ -1,0 +1,122 @@
+#include "SolveOutput.h"
+
+#include "Encoding.h"
+#include "ResultFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace letterstat::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string KeyLetters(const SubstitutionKey& key) {
+    return std::string(key.begin(), key.end());
+}
+
+Json KeyJson(const SolveResult& result) {
+    if (result.Caesar) {
+        return result.Caesar->Shift;
+    }
+    if (result.Vigenere) {
+        return result.Vigenere->Key;
+    }
+    if (result.Substitution) {
+        return KeyLetters(result.Substitution->Key);
+    }
+    return nullptr;
+}
+
+std::string Decimal(double value, char separator) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::string text(buffer);
+    for (char& c : text) {
+        if (c == '.') {
+            c = separator;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void WriteSolveJson(const SolveResult& result, ResultFile& file) {
+    const std::string head = Json{{"cipher", result.Cipher}, {"key", KeyJson(result)}}.dump();
+    file.Write(std::string_view(head).substr(0, head.size() - 1));
+    file.Write(",\"plaintext\":\"");
+    for (const Text& text : result.Plaintext) {
+        file.Write(text);
+    }
+    file.Write("\",");
+    Json json = {{"score", result.Letters > 0 ? Json(result.Score) : Json(nullptr)},
+                 {"letters", result.Letters}};
+    if (result.Caesar) {
+        json["keyLetter"] = std::string(1, static_cast<char>('A' + result.Caesar->Shift));
+        json["chiSquares"] = result.Caesar->ChiSquares;
+    }
+    if (result.Vigenere) {
+        json["period"] = result.Vigenere->Period;
+        json["periodGiven"] = result.PeriodGiven;
+        Json periods = Json::array();
+        for (int p = 1; p <= MaxPeriod; ++p) {
+            const auto& ioc = result.Vigenere->Periods[p - 1];
+            periods.push_back({{"period", p}, {"ioc", ioc ? Json(*ioc) : Json(nullptr)}});
+        }
+        json["periods"] = periods;
+        json["refined"] = result.Vigenere->Refined;
+    }
+    if (result.Caesar || result.Vigenere) {
+        json["reference"] = result.Reference;
+    }
+    if (result.Substitution) {
+        json["seed"] = result.Seed;
+        json["restarts"] = result.Substitution->Restarts;
+        json["outOfTime"] = result.Substitution->OutOfTime;
+    }
+    file.Write(json.dump().substr(1) + '\n');
+}
+
+void WriteSolveText(const SolveResult& result, char decimalSeparator, Encoding encoding,
+                    ResultFile& file) {
+    // Windows-1252 bytes, turned into the output encoding at the end.
+    std::string text;
+    if (result.Cipher == "caesar") {
+        text += "Chiffre: Caesar\n";
+    } else if (result.Cipher == "vigenere") {
+        text += "Chiffre: Vigen\xE8re\n";
+    } else {
+        text += "Chiffre: einfache Substitution\n";
+    }
+    if (result.Letters == 0) {
+        text += "Schl\xFCssel: keiner (der Text hat keine Buchstaben)\n";
+    } else if (result.Caesar) {
+        text += "Schl\xFCssel: Verschiebung " + std::to_string(result.Caesar->Shift) + " (" +
+                static_cast<char>('A' + result.Caesar->Shift) + ")\n";
+    } else if (result.Vigenere) {
+        text += "Schl\xFCssel: " + result.Vigenere->Key + "\n";
+        text += "Periode: " + std::to_string(result.Vigenere->Period) +
+                (result.PeriodGiven ? " (vorgegeben)\n" : " (aus der Spaltenkoinzidenz)\n");
+    } else if (result.Substitution) {
+        text += "Schl\xFCssel: Geheim ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
+        text += "           Klar   " + KeyLetters(result.Substitution->Key) + "\n";
+        text += "Neustarts: " + std::to_string(result.Substitution->Restarts) +
+                (result.Substitution->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
+    }
+    if (result.Letters > 0) {
+        text += "Bewertung: " + Decimal(result.Score, decimalSeparator) +
+                " (log10-Wahrscheinlichkeit der deutschen Quadgramme)\n";
+    }
+    text += "Klartext:\n";
+    file.Write(EncodeOutput(text, encoding));
+    // Capitals only: the same bytes in both encodings.
+    for (const Text& plain : result.Plaintext) {
+        file.Write(plain);
+    }
+    file.Write("\n");
+}
+
+} // namespace letterstat::cli

@@ -1,0 +1,111 @@
+#include "VigenereSolver.h"
+
+#include "GermanProse.h"
+#include "GermanQuadgrams.h"
+#include "GermanSample.h"
+#include "ReferenceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace letterstat {
+namespace {
+
+using Coincidences = std::array<std::optional<double>, MaxPeriod>;
+using ColumnSizes = std::array<Number, MaxPeriod>;
+
+// Coincidences of a text with the given ones at the listed periods and 0.045 elsewhere; every
+// column of period p holds letters / p letters.
+Coincidences With(std::initializer_list<std::pair<int, double>> values) {
+    Coincidences periods;
+    periods.fill(0.045);
+    for (const auto& [period, value] : values) {
+        periods[period - 1] = value;
+    }
+    return periods;
+}
+
+ColumnSizes Columns(Number letters) {
+    ColumnSizes sizes{};
+    for (int p = 1; p <= MaxPeriod; ++p) {
+        sizes[p - 1] = letters / static_cast<Number>(p);
+    }
+    return sizes;
+}
+
+TEST(VigenereSolverTest, ChoosesTheSmallestPeriodNearTheHighest) {
+    struct PeriodCase {
+        const char* Name;
+        Coincidences Periods;
+        ColumnSizes Sizes;
+        int Period;
+    };
+    const PeriodCase cases[] = {
+        {"clear key length", With({{7, 0.075}, {14, 0.076}}), Columns(3000), 7},
+        {"multiple far higher", With({{7, 0.064}, {14, 0.076}}), Columns(3000), 14},
+        {"just within the margin", With({{5, 0.0665}, {10, 0.0760}}), Columns(3000), 5},
+        {"just outside the margin", With({{5, 0.0655}, {10, 0.0760}}), Columns(3000), 10},
+        {"short columns do not count", With({{4, 0.074}, {19, 0.095}}), Columns(400), 4},
+        {"no period has 40 letters a column", With({{3, 0.08}}), Columns(39), 1},
+        {"plain German", With({{1, 0.076}, {2, 0.077}, {3, 0.075}}), Columns(3000), 1},
+        {"no coincidence at all", Coincidences{}, Columns(3000), 1},
+    };
+    for (const PeriodCase& c : cases) {
+        EXPECT_EQ(ChooseVigenerePeriod(c.Periods, c.Sizes), c.Period) << c.Name;
+    }
+}
+
+TEST(VigenereSolverTest, DecryptsWithTheKeyInTurn) {
+    EXPECT_EQ(DecryptVigenere("LXFOPVEFRNHR", "LEMON"), "ATTACKATDAWN");
+    EXPECT_EQ(DecryptVigenere("LXF OPV-EFR", "LEMON"), "ATT ACK-ATD");
+    EXPECT_EQ(DecryptVigenere("ABZ", "B"), "ZAY");
+    EXPECT_EQ(DecryptVigenere("HALLO", ""), "HALLO");
+    EXPECT_EQ(DecryptVigenere("", "KEY"), "");
+}
+
+TEST(VigenereSolverTest, BreaksRealProse) {
+    struct KeyCase {
+        std::size_t Letters;
+        Text Key;
+    };
+    const KeyCase cases[] = {{3000, "GEHEIMNIS"}, {600, "KRYPTO"}, {300, "Q"}, {1200, "ABC"}};
+    for (const auto& [letters, key] : cases) {
+        const std::vector<Text> texts{
+            testing::Vigenere(testing::GermanProseLetters().substr(2000, letters), key)};
+        const VigenereSolution solution =
+            SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+        EXPECT_EQ(solution.Period, static_cast<int>(key.size())) << key;
+        EXPECT_EQ(solution.Key, key);
+    }
+}
+
+TEST(VigenereSolverTest, TakesTheGivenPeriodAndEachTextFromItsStart) {
+    const Text& prose = testing::GermanProseLetters();
+    const Text key = "SCHLUESSEL";
+    // Two texts of odd lengths, each enciphered from its first letter.
+    const std::vector<Text> texts{testing::Vigenere(prose.substr(0, 1503), key),
+                                  testing::Vigenere(prose.substr(5000, 1497), key)};
+    const VigenereSolution found =
+        SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+    EXPECT_EQ(found.Key, key);
+    const VigenereSolution given = SolveVigenere(texts, GermanReference(), GermanQuadgrams(), 5);
+    EXPECT_EQ(given.Period, 5);
+    EXPECT_EQ(given.Key.size(), 5u);
+    ASSERT_TRUE(found.Periods[9].has_value());
+    EXPECT_GT(*found.Periods[9], 0.065);
+    EXPECT_LT(*found.Periods[8], 0.055);
+}
+
+TEST(VigenereSolverTest, TextsWithoutEnoughLettersGivePeriodOne) {
+    for (const std::vector<Text>& texts :
+         {std::vector<Text>{}, std::vector<Text>{""}, std::vector<Text>{"", "AB"}}) {
+        const VigenereSolution solution =
+            SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+        EXPECT_EQ(solution.Period, 1);
+        EXPECT_EQ(solution.Key.size(), 1u);
+    }
+}
+
+} // namespace
+} // namespace letterstat
