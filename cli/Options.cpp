@@ -201,6 +201,10 @@ public:
             Fail("Der Befehl " + std::string(command_->name) + " braucht die Art: " + KindList() +
                  ".");
         }
+        if (result_.usageError.empty() && result_.options.period &&
+            result_.options.subcommand != "vigenere") {
+            Fail("Die Option --period gilt nur für solve vigenere.");
+        }
         if (result_.usageError.empty()) {
             result_.action = ParsedCommandLine::Action::Run;
         }

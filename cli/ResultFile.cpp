@@ -2,6 +2,7 @@
 
 #include "CliFailure.h"
 #include "ErrorReasons.h"
+#include "MessageText.h"
 #include "Options.h"
 #include "OutputWriter.h"
 
@@ -43,13 +44,8 @@ void ResultFile::Finish() {
 }
 
 void ResultFile::Fail(int errorNumber) {
-    throw CliFailure(*Context.options.outputFile + ": " + ReasonOf(errorNumber));
-}
-
-void WriteResult(const CommandContext& context, std::string_view bytes) {
-    ResultFile file(context);
-    file.Write(bytes);
-    file.Finish();
+    throw CliFailure("Kann " + QuotedName(*Context.options.outputFile) +
+                     " nicht schreiben: " + ReasonOf(errorNumber));
 }
 
 } // namespace letterstat::cli

@@ -28,7 +28,4 @@ private:
     std::FILE* File = nullptr;
 };
 
-// The whole result at once.
-void WriteResult(const CommandContext& context, std::string_view bytes);
-
 } // namespace letterstat::cli

@@ -76,9 +76,6 @@ void SolveSubstitutionText(SolveResult& result, const CleanedTexts& input, const
 
 void RunSolve(const CommandContext& context) {
     const Options& options = context.options;
-    if (options.period && options.subcommand != "vigenere") {
-        throw CliFailure("--period gilt nur f\xC3\xBCr solve vigenere.");
-    }
     CleanedTexts input;
     context.input.Read(input);
     if (input.CharactersRead() == 0) {

@@ -1,12 +1,12 @@
 #include "Builtins.h"
 #include "CleanedTexts.h"
 #include "CliFailure.h"
+#include "CommandOutput.h"
 #include "GermanQuadgrams.h"
 #include "InputReader.h"
 #include "NgramCounter.h"
 #include "Options.h"
 #include "ReferenceOption.h"
-#include "ResultFile.h"
 #include "SubstitutionSolver.h"
 #include "WorkbenchPage.h"
 
@@ -45,7 +45,7 @@ void RunWorkbench(const CommandContext& context) {
     settings.Seed = options.seed;
     settings.Seconds = options.seconds;
     data.SolvedKey = SolveSubstitution(data.Cipher, GermanQuadgrams(), settings).Key;
-    WriteResult(context, WorkbenchHtml(data));
+    WriteCommandOutput(context, WorkbenchHtml(data));
 }
 
 } // namespace letterstat::cli

@@ -165,7 +165,7 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
         {{"solve", "substitution", "--seconds", "0", file}, "", 2, "Sekunden"},
         {{"solve", "substitution", "--seconds", "nan", file}, "", 2, "Sekunden"},
         {{"solve", "substitution", "--seed", "-1", file}, "", 2, "Startwert"},
-        {{"solve", "caesar", "--period", "3", file}, "", 1, "--period gilt nur"},
+        {{"solve", "caesar", "--period", "3", file}, "", 2, "--period gilt nur"},
         {{"solve", "caesar", "--reference", "fehlt.json", file}, "", 1, "fehlt.json"},
         {{"solve", "caesar"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
         {{"workbench", "--period", "3", file}, "", 2, "gilt nicht f\xC3\xBCr den Befehl workbench"},
