@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -21,10 +23,15 @@ namespace {
 constexpr int Cycles = 300;
 // The heap of a 2 MB run settles within its first 25 cycles and then stays put to the page.
 constexpr int WarmUpCycles = 50;
+// The level of the memory is the lowest reading of a window of cycles, so that the copies that
+// live only while a command runs on 2 MB do not count as growth.
+constexpr int LevelCycles = 25;
 constexpr long long AllowedGrowth = 2 * 1024 * 1024;
 
-// The resident memory of this process in bytes.
+// The resident memory of this process in bytes, after the allocator has handed back what it keeps
+// of freed blocks, so that the reading shows what the program holds.
 long long ResidentBytes() {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) {
         return -1;
@@ -71,7 +78,8 @@ private slots:
         QGuiApplication::clipboard()->setText(AnsiToQString(TextOfSize(bytes)));
         QElapsedTimer clock;
         clock.start();
-        long long baseline = 0;
+        long long baseline = -1; // level of the first cycles after warm-up
+        long long level = -1;    // level of the last cycles
         long long highest = 0;
         QString trend; // resident MiB every 25 cycles, for the log
         for (int cycle = 1; cycle <= Cycles; ++cycle) {
@@ -83,19 +91,24 @@ private slots:
             if (cycle % 25 == 0) {
                 trend += QStringLiteral(" %1").arg(resident / 1048576.0, 0, 'f', 2);
             }
-            if (cycle == WarmUpCycles) {
-                baseline = resident;
-            } else if (cycle > WarmUpCycles) {
-                highest = qMax(highest, resident);
+            if (cycle <= WarmUpCycles) {
+                continue;
+            }
+            highest = qMax(highest, resident);
+            if (cycle <= WarmUpCycles + LevelCycles) {
+                baseline = baseline < 0 ? resident : std::min(baseline, resident);
+            }
+            if (cycle > Cycles - LevelCycles) {
+                level = level < 0 ? resident : std::min(level, resident);
             }
         }
-        qInfo(
-            "%d Durchläufe in %.1f s; nach dem Aufwärmen %.2f MiB, höchstens %.2f MiB; Verlauf:%s",
-            Cycles, clock.elapsed() / 1000.0, baseline / 1048576.0, highest / 1048576.0,
-            qPrintable(trend));
+        qInfo("%d Durchläufe in %.1f s; nach dem Aufwärmen %.2f MiB, am Ende %.2f MiB, höchstens "
+              "%.2f MiB; Verlauf:%s",
+              Cycles, clock.elapsed() / 1000.0, baseline / 1048576.0, level / 1048576.0,
+              highest / 1048576.0, qPrintable(trend));
         QVERIFY(baseline > 0);
-        QVERIFY2(highest - baseline < AllowedGrowth,
-                 qPrintable(QStringLiteral("um %1 Bytes gewachsen").arg(highest - baseline)));
+        QVERIFY2(level - baseline < AllowedGrowth,
+                 qPrintable(QStringLiteral("um %1 Bytes gewachsen").arg(level - baseline)));
     }
 
 private:
