@@ -286,7 +286,7 @@ private:
                 return;
             }
         }
-        Fail("Unbekannte Art für " + std::string(command_->name) + ": " + argument +
+        Fail("Unbekannte Art für " + std::string(command_->name) + ": " + ShownValue(argument) +
              " (erlaubt: " + KindList() + ").");
     }
 

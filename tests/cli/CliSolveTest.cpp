@@ -159,6 +159,8 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
     const Refusal cases[] = {
         {{"solve"}, "", 2, "braucht die Art"},
         {{"solve", "rot13", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: rot13"},
+        {{"solve", "\xFF" "0", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: \\xFF0"},
+        {{"solve", "", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: \"\""},
         {{"solve", "vigenere", "--period", "0", file}, "", 2, "Periode"},
         {{"solve", "vigenere", "--period", "21", file}, "", 2, "Periode"},
         {{"solve", "vigenere", "--period", "3x", file}, "", 2, "Periode"},
