@@ -108,7 +108,7 @@ std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t
 std::optional<std::string> ReadPeriod(Options& options, const std::string& value) {
     const auto period = WholeNumber(value, 1, 20);
     if (!period) {
-        return "Die Periode muss eine ganze Zahl von 1 bis 20 sein: " + value;
+        return "Die Periode muss eine ganze Zahl von 1 bis 20 sein: " + ShownValue(value);
     }
     options.period = static_cast<int>(*period);
     return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<std::string> ReadPeriod(Options& options, const std::string& value
 std::optional<std::string> ReadSeed(Options& options, const std::string& value) {
     const auto seed = WholeNumber(value, 0, std::numeric_limits<std::uint64_t>::max());
     if (!seed) {
-        return "Der Startwert muss eine ganze Zahl ab 0 sein: " + value;
+        return "Der Startwert muss eine ganze Zahl ab 0 sein: " + ShownValue(value);
     }
     options.seed = *seed;
     return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<std::string> ReadSeconds(Options& options, const std::string& valu
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
         !(seconds > 0 && seconds <= 3600)) {
-        return "Die Sekunden müssen eine Zahl über 0 und höchstens 3600 sein: " + value;
+        return "Die Sekunden müssen eine Zahl über 0 und höchstens 3600 sein: " + ShownValue(value);
     }
     options.seconds = seconds;
     return std::nullopt;

@@ -167,6 +167,7 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
         {{"solve", "substitution", "--seconds", "0", file}, "", 2, "Sekunden"},
         {{"solve", "substitution", "--seconds", "nan", file}, "", 2, "Sekunden"},
         {{"solve", "substitution", "--seed", "-1", file}, "", 2, "Startwert"},
+        {{"solve", "substitution", "--seed", "\xAC\xFF", file}, "", 2, "sein: \\xAC\\xFF"},
         {{"solve", "caesar", "--period", "3", file}, "", 2, "--period gilt nur"},
         {{"solve", "caesar", "--reference", "fehlt.json", file}, "", 1, "fehlt.json"},
         {{"solve", "caesar"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
