@@ -18,6 +18,7 @@ namespace letterstat::cli {
 namespace {
 
 constexpr int StandardInput = 0;
+constexpr int StandardOutput = 1;
 
 std::string NameOf(const std::string& file) {
     return file == "-" ? std::string("die Standardeingabe") : QuotedName(file);
@@ -86,10 +87,43 @@ InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
 }
 
 void InputReader::Read(TextConsumer& consumer) {
+    InputStart = ::lseek(StandardInput, 0, SEEK_CUR);
     if (InputEncoding == Encoding::Utf8 && consumer.WritesWhileReading()) {
         for (const std::string& file : Files) {
             Validate(file);
         }
+    }
+    for (const std::string& file : Files) {
+        ReadFile(file, consumer);
+    }
+}
+
+bool InputReader::Rereadable(const std::string& outputFile) const {
+    struct stat output {};
+    struct stat named {};
+    const bool hasOutput = ::fstat(StandardOutput, &output) == 0;
+    const bool hasNamed = !outputFile.empty() && ::stat(outputFile.c_str(), &named) == 0;
+    const auto same = [](const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
+    for (const std::string& file : Files) {
+        struct stat status {};
+        const int result =
+            file == "-" ? ::fstat(StandardInput, &status) : ::stat(file.c_str(), &status);
+        if (result != 0 || !S_ISREG(status.st_mode) || (hasOutput && same(status, output)) ||
+            (hasNamed && same(status, named))) {
+            return false;
+        }
+        if (file == "-" && ::lseek(StandardInput, 0, SEEK_CUR) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void InputReader::ReadAgain(TextConsumer& consumer) {
+    if (InputStart >= 0 && ::lseek(StandardInput, InputStart, SEEK_SET) < 0) {
+        throw ReadFailure("-", errno);
     }
     for (const std::string& file : Files) {
         ReadFile(file, consumer);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace letterstat::cli {
@@ -26,6 +27,14 @@ public:
     // Hands every file to the consumer, piece by piece.
     void Read(TextConsumer& consumer);
 
+    // Whether every input is a regular file (standard input too), which Read can read again, and
+    // none is where the output goes: standard output or the file named (empty: none).
+    bool Rereadable(const std::string& outputFile) const;
+
+    // Hands every file to the consumer once more, standard input from where Read found it. The
+    // input was checked by the first reading.
+    void ReadAgain(TextConsumer& consumer);
+
 private:
     void Validate(const std::string& file);
     void ReadFile(const std::string& file, TextConsumer& consumer);
@@ -35,6 +44,7 @@ private:
     Encoding InputEncoding;
     std::vector<char> Bytes;
     std::vector<char> Decoded;
+    off_t InputStart = -1; // where standard input stood when Read began; -1 if not seekable
 };
 
 } // namespace letterstat::cli

@@ -1,107 +1,156 @@
 #include "Builtins.h"
 #include "CleanedTexts.h"
 #include "CliFailure.h"
-#include "DecimalSeparator.h"
 #include "GermanQuadgrams.h"
 #include "InputReader.h"
 #include "Options.h"
+#include "PlaintextStream.h"
 #include "ReferenceOption.h"
 #include "ResultFile.h"
 #include "SolveOutput.h"
+#include "SolveSurvey.h"
 #include "SubstitutionKey.h"
-
-#include <utility>
+#include "VigenereDecryptor.h"
 
 namespace letterstat::cli {
 
 namespace {
 
-LetterCountArray CountsOf(const std::vector<Text>& texts) {
-    LetterCountArray counts{};
+// Hands kept texts to a consumer as the reader hands it files.
+void Replay(const std::vector<Text>& texts, TextConsumer& consumer) {
     for (const Text& text : texts) {
-        for (const char c : text) {
-            ++counts[static_cast<unsigned char>(c) - 'A'];
+        if (!text.empty()) {
+            consumer.OnPiece(text);
+        }
+        consumer.OnFileEnd("-");
+    }
+}
+
+// The input of solve, read twice where every input is a regular file, so that memory does not
+// grow with it; from a pipe, its cleaned letters are kept from the first reading.
+class SolveInput {
+public:
+    explicit SolveInput(const CommandContext& context)
+        : Reader(context.input),
+          Reread(Reader.Rereadable(context.options.outputFile.value_or(std::string()))) {}
+
+    // The first pass; returns the number of characters read.
+    Number Survey(TextConsumer& consumer) {
+        if (Reread) {
+            Reader.Read(consumer);
+            return 0;
+        }
+        Reader.Read(Kept);
+        Replay(Kept.Texts(), consumer);
+        return Kept.CharactersRead();
+    }
+
+    void Again(TextConsumer& consumer) {
+        if (Reread) {
+            Reader.ReadAgain(consumer);
+        } else {
+            Replay(Kept.Texts(), consumer);
         }
     }
-    return counts;
-}
 
-// Each text decrypted with the key from its first letter, as each was enciphered on its own.
-std::vector<Text> DecryptEach(std::vector<Text>& texts, std::string_view key) {
-    for (Text& text : texts) {
-        DecryptVigenereInPlace(text, key);
+    // Characters read by the first pass, from the survey where the input was not kept.
+    Number CharactersRead(const SolveSurvey& survey) const {
+        return Reread ? survey.CharactersRead() : Kept.CharactersRead();
     }
-    return std::move(texts);
+
+private:
+    InputReader& Reader;
+    bool Reread;
+    CleanedTexts Kept;
+};
+
+void WriteResult(const CommandContext& context, SolveResult& result,
+                 const PlaintextStream::Decryption& decrypt, const std::function<void()>& endText,
+                 const std::function<void(TextConsumer&)>& plaintextPass) {
+    ResultFile file(context);
+    SolveOutput output(context.options, file);
+    output.WriteHead(result);
+    if (result.Letters > 0) {
+        PlaintextStream plaintext(decrypt, endText, file);
+        plaintextPass(plaintext);
+        result.Score = plaintext.Score();
+    }
+    output.WriteTail(result);
+    file.Finish();
 }
 
-void SolveCaesar(SolveResult& result, CleanedTexts& input, const Options& options) {
+// Caesar and Vigenère: the key from the letter counts of a first pass, the plaintext in a second.
+void SolveByCounts(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    const bool vigenere = options.subcommand == "vigenere";
+    SolveInput input(context);
+    SolveSurvey survey(vigenere);
+    input.Survey(survey);
+    if (input.CharactersRead(survey) == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
     const ReferenceTable reference = ReferenceOfOption(options.reference);
     result.Reference = reference.Name;
-    if (result.Letters == 0) {
-        return;
+    result.Letters = survey.Letters();
+    result.PeriodGiven = vigenere && options.period.has_value();
+    Text key;
+    if (result.Letters > 0 && vigenere) {
+        result.Vigenere = VigenereFromTally(survey.Tally(), reference, options.period);
+        result.Vigenere->Refined =
+            RefineVigenereKey(result.Vigenere->Key, survey.Opening(), GermanQuadgrams());
+        key = result.Vigenere->Key;
+    } else if (result.Letters > 0) {
+        CaesarResult caesar;
+        caesar.ChiSquares = CaesarChiSquares(survey.Counts(), reference);
+        caesar.Shift = BestCaesarShift(caesar.ChiSquares);
+        result.Caesar = caesar;
+        key = Text(1, static_cast<char>('A' + caesar.Shift));
     }
-    CaesarResult caesar;
-    caesar.ChiSquares = CaesarChiSquares(CountsOf(input.Texts()), reference);
-    caesar.Shift = BestCaesarShift(caesar.ChiSquares);
-    result.Plaintext = DecryptEach(input.Texts(), Text(1, static_cast<char>('A' + caesar.Shift)));
-    result.Caesar = caesar;
+    VigenereDecryptor decryptor(key);
+    WriteResult(
+        context, result, [&](char* letters, std::size_t n) { decryptor.Decrypt(letters, n); },
+        [&] { decryptor.EndText(); }, [&](TextConsumer& consumer) { input.Again(consumer); });
 }
 
-void SolveVigenereText(SolveResult& result, CleanedTexts& input, const Options& options) {
-    const ReferenceTable reference = ReferenceOfOption(options.reference);
-    result.Reference = reference.Name;
-    result.PeriodGiven = options.period.has_value();
-    if (result.Letters == 0) {
-        return;
-    }
-    result.Vigenere = SolveVigenere(input.Texts(), reference, GermanQuadgrams(), options.period);
-    result.Plaintext = DecryptEach(input.Texts(), result.Vigenere->Key);
-}
-
-void SolveSubstitutionText(SolveResult& result, const CleanedTexts& input, const Options& options) {
-    result.Seed = options.seed;
-    if (result.Letters == 0) {
-        return;
-    }
-    SubstitutionSettings settings;
-    settings.Seed = options.seed;
-    settings.Seconds = options.seconds;
-    result.Substitution = SolveSubstitution(input.Joined(), GermanQuadgrams(), settings);
-    for (const Text& text : input.Texts()) {
-        result.Plaintext.push_back(ApplySubstitution(result.Substitution->Key, text));
-    }
-}
-
-} // namespace
-
-void RunSolve(const CommandContext& context) {
+// Substitution: the hill climbing works on all the letters at once.
+void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
     CleanedTexts input;
     context.input.Read(input);
     if (input.CharactersRead() == 0) {
         throw CliFailure(EmptyInputMessage);
     }
-    SolveResult result;
-    result.Cipher = options.subcommand;
     result.Letters = input.LetterTotal();
-    if (options.subcommand == "caesar") {
-        SolveCaesar(result, input, options);
-    } else if (options.subcommand == "vigenere") {
-        SolveVigenereText(result, input, options);
+    result.Seed = options.seed;
+    if (result.Letters > 0) {
+        SubstitutionSettings settings;
+        settings.Seed = options.seed;
+        settings.Seconds = options.seconds;
+        result.Substitution = SolveSubstitution(input.Joined(), GermanQuadgrams(), settings);
+    }
+    const SubstitutionKey key = result.Substitution ? result.Substitution->Key : IdentityKey();
+    WriteResult(
+        context, result,
+        [&key](char* letters, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (letters[i] >= 'A' && letters[i] <= 'Z') {
+                    letters[i] = key[static_cast<unsigned char>(letters[i] - 'A')];
+                }
+            }
+        },
+        [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
+}
+
+} // namespace
+
+void RunSolve(const CommandContext& context) {
+    SolveResult result;
+    result.Cipher = context.options.subcommand;
+    if (result.Cipher == "substitution") {
+        SolveSubstitutionText(context, result);
     } else {
-        SolveSubstitutionText(result, input, options);
+        SolveByCounts(context, result);
     }
-    for (const Text& plain : result.Plaintext) {
-        result.Score += GermanQuadgrams().Score(plain);
-    }
-    ResultFile file(context);
-    if (options.json) {
-        WriteSolveJson(result, file);
-    } else {
-        const char separator = options.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
-        WriteSolveText(result, separator, options.encoding, file);
-    }
-    file.Finish();
 }
 
 } // namespace letterstat::cli

@@ -1,5 +1,6 @@
 #include "SolveOutput.h"
 
+#include "DecimalSeparator.h"
 #include "Encoding.h"
 #include "ResultFile.h"
 
@@ -42,15 +43,13 @@ std::string Decimal(double value, char separator) {
     return text;
 }
 
-} // namespace
-
-void WriteSolveJson(const SolveResult& result, ResultFile& file) {
+void WriteJsonHead(const SolveResult& result, ResultFile& file) {
     const std::string head = Json{{"cipher", result.Cipher}, {"key", KeyJson(result)}}.dump();
     file.Write(std::string_view(head).substr(0, head.size() - 1));
     file.Write(",\"plaintext\":\"");
-    for (const Text& text : result.Plaintext) {
-        file.Write(text);
-    }
+}
+
+void WriteJsonTail(const SolveResult& result, ResultFile& file) {
     file.Write("\",");
     Json json = {{"score", result.Letters > 0 ? Json(result.Score) : Json(nullptr)},
                  {"letters", result.Letters}};
@@ -80,9 +79,8 @@ void WriteSolveJson(const SolveResult& result, ResultFile& file) {
     file.Write(json.dump().substr(1) + '\n');
 }
 
-void WriteSolveText(const SolveResult& result, char decimalSeparator, Encoding encoding,
-                    ResultFile& file) {
-    // Windows-1252 bytes, turned into the output encoding at the end.
+// Windows-1252 bytes, turned into the output encoding.
+std::string TextHead(const SolveResult& result) {
     std::string text;
     if (result.Cipher == "caesar") {
         text += "Chiffre: Caesar\n";
@@ -106,17 +104,39 @@ void WriteSolveText(const SolveResult& result, char decimalSeparator, Encoding e
         text += "Neustarts: " + std::to_string(result.Substitution->Restarts) +
                 (result.Substitution->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
     }
+    return text + "Klartext:\n";
+}
+
+std::string TextTail(const SolveResult& result, char decimalSeparator) {
+    std::string text = "\n";
     if (result.Letters > 0) {
         text += "Bewertung: " + Decimal(result.Score, decimalSeparator) +
                 " (log10-Wahrscheinlichkeit der deutschen Quadgramme)\n";
     }
-    text += "Klartext:\n";
-    file.Write(EncodeOutput(text, encoding));
-    // Capitals only: the same bytes in both encodings.
-    for (const Text& plain : result.Plaintext) {
-        file.Write(plain);
+    return text;
+}
+
+} // namespace
+
+SolveOutput::SolveOutput(const Options& options, ResultFile& file)
+    : Json(options.json),
+      DecimalSeparator(options.decimalSeparator.value_or(DecimalSeparatorFromEnvironment())),
+      OutputEncoding(options.encoding), File(file) {}
+
+void SolveOutput::WriteHead(const SolveResult& result) {
+    if (Json) {
+        WriteJsonHead(result, File);
+    } else {
+        File.Write(EncodeOutput(TextHead(result), OutputEncoding));
     }
-    file.Write("\n");
+}
+
+void SolveOutput::WriteTail(const SolveResult& result) {
+    if (Json) {
+        WriteJsonTail(result, File);
+    } else {
+        File.Write(EncodeOutput(TextTail(result, DecimalSeparator), OutputEncoding));
+    }
 }
 
 } // namespace letterstat::cli

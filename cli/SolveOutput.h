@@ -7,12 +7,25 @@ namespace letterstat::cli {
 
 class ResultFile;
 
-// {"cipher": ..., "key": ..., "plaintext": ..., "score": x, ...} with the kind's own figures. The
-// plaintext holds capitals only, which JSON takes as they are, so it goes out without a copy.
-void WriteSolveJson(const SolveResult& result, ResultFile& file);
+// The result of solve around its plaintext, which goes out between the two parts as it is
+// decrypted: capitals only, the same bytes in both encodings and in JSON. With --json
+// {"cipher": ..., "key": ..., "plaintext": ..., "score": x, ...} with the kind's own figures;
+// else the key and its figures, the plaintext and then its score, German, in the output encoding.
+class SolveOutput {
+public:
+    SolveOutput(const Options& options, ResultFile& file);
 
-// The key, the figures and the plaintext, German, in the output encoding.
-void WriteSolveText(const SolveResult& result, char decimalSeparator, Encoding encoding,
-                    ResultFile& file);
+    // Everything before the plaintext: what the key is.
+    void WriteHead(const SolveResult& result);
+
+    // Everything after it: the score and the rest of the figures.
+    void WriteTail(const SolveResult& result);
+
+private:
+    bool Json;
+    char DecimalSeparator;
+    Encoding OutputEncoding;
+    ResultFile& File;
+};
 
 } // namespace letterstat::cli

@@ -13,11 +13,10 @@ namespace letterstat::cli {
 
 // What solve found: the key of one kind of cipher, the decrypted letters and their score.
 struct SolveResult {
-    std::string Cipher;          // caesar, vigenere or substitution
-    Number Letters = 0;          // cleaned letters of the input
-    std::vector<Text> Plaintext; // the letters of each file decrypted, in order
-    double Score = 0;            // base-10 log-probability of the plaintext's German quadgrams
-    std::string Reference;       // name of the letter reference
+    std::string Cipher;    // caesar, vigenere or substitution
+    Number Letters = 0;    // cleaned letters of the input
+    double Score = 0;      // base-10 log-probability of the plaintext's German quadgrams
+    std::string Reference; // name of the letter reference
     std::optional<CaesarResult> Caesar; // the kinds' own figures; none without letters
     std::optional<VigenereSolution> Vigenere;
     bool PeriodGiven = false;

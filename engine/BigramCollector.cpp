@@ -1,14 +1,13 @@
 #include "BigramCollector.h"
 
 #include <algorithm>
-#include <limits>
-#include <type_traits>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace letterstat {
 namespace {
 
-constexpr std::uint16_t NoSymbol = std::numeric_limits<std::uint16_t>::max();
 constexpr std::uint8_t Kept = BigramPlaceCount;
 constexpr std::string_view Marker = "??";
 
@@ -63,121 +62,65 @@ Text PairText(std::uint16_t pair) {
     return {static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)};
 }
 
+constexpr std::size_t CellCount = 1 << 16;
+
+constexpr std::uint16_t Swapped(std::uint16_t twoBytes) {
+    return static_cast<std::uint16_t>(twoBytes << 8 | twoBytes >> 8);
+}
+
 } // namespace
 
-BigramCollector::BigramCollector() : BigramCollector(std::numeric_limits<std::uint32_t>::max()) {}
+BigramCollector::BigramCollector() : Totals(2 * CellCount, 0) {}
 
-BigramCollector::BigramCollector(Number carryEvery) : CarryEvery(std::max<Number>(carryEvery, 1)) {
-    SymbolOf.fill(NoSymbol);
+// Keeps the occurrence if fewer than ten of its pair came before. Called when the table at hand
+// holds fewer than ten, which the sum of both tables must for the occurrence to be kept.
+void BigramCollector::Note(Cell cell, Number position) {
+    const Number earlier = TotalOf(cell);
+    if (earlier < Kept) {
+        Records.push_back({position, Swapped(cell), static_cast<std::uint8_t>(earlier)});
+    }
 }
 
-// Numbers a new byte: a row of cells for it, and when the alphabet outgrows the stride, tables
-// with twice the stride, into which the counts so far move.
-std::uint32_t BigramCollector::NewSymbol(unsigned char byte) {
-    const std::uint32_t symbol = Symbols++;
-    SymbolOf[byte] = static_cast<std::uint16_t>(symbol);
-    const auto regrow = [&](auto& table, std::size_t perCell, std::uint32_t shift) {
-        std::remove_reference_t<decltype(table)> grown((std::size_t{Symbols} << shift) * perCell);
-        const std::size_t oldRow = (std::size_t{1} << StrideShift) * perCell;
-        for (std::size_t row = 0; row < symbol && !table.empty(); ++row) {
-            std::copy_n(table.begin() + row * oldRow, oldRow,
-                        grown.begin() + (row << shift) * perCell);
-        }
-        table = std::move(grown);
-    };
-    if (Symbols > (1u << StrideShift)) {
-        const std::uint32_t shift = StrideShift + 1;
-        regrow(Totals, 2, shift);
-        regrow(Seen, 1, shift);
-        if (!WideTotals.empty()) {
-            regrow(WideTotals, 1, shift);
-        }
-        StrideShift = shift;
-    } else {
-        const std::size_t cells = std::size_t{Symbols} << StrideShift;
-        Totals.resize(2 * cells, 0);
-        Seen.resize(cells, 0);
-        if (!WideTotals.empty()) {
-            WideTotals.resize(cells, 0);
-        }
+inline void BigramCollector::Count(Number* totals, Cell cell, Number position) {
+    const Number total = totals[cell];
+    if (total < Kept) [[unlikely]] {
+        Note(cell, position);
     }
-    return symbol;
-}
-
-void BigramCollector::Carry() {
-    WideTotals.resize(Seen.size(), 0);
-    for (std::size_t cell = 0; cell < WideTotals.size(); ++cell) {
-        WideTotals[cell] += Number{Totals[2 * cell]} + Totals[2 * cell + 1];
-    }
-    std::fill(Totals.begin(), Totals.end(), 0);
-    SinceCarry = 0;
+    totals[cell] = total + 1;
 }
 
 void BigramCollector::Add(std::string_view piece) {
-    while (!piece.empty()) {
-        if (SinceCarry == CarryEvery) {
-            Carry();
-        }
-        const auto segment =
-            static_cast<std::size_t>(std::min<Number>(piece.size(), CarryEvery - SinceCarry));
-        AddSegment(piece.substr(0, segment));
-        piece.remove_prefix(segment);
-    }
-}
-
-// Counts a segment that fits into the 32-bit counters before the next carry.
-void BigramCollector::AddSegment(std::string_view piece) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     const std::size_t n = piece.size();
-    std::size_t i = 0;
     if (n == 0) {
         return;
     }
-    SinceCarry += n;
-    if (Bytes == 0) {
-        Last = bytes[0];
-        NewSymbol(Last);
-        i = 1;
-    }
-    // Locals, since a store through the byte table could otherwise alias the members.
-    unsigned char last = Last;
-    std::uint32_t shift = StrideShift;
-    std::uint32_t lastRow = std::uint32_t{SymbolOf[last]} << shift;
-    std::uint32_t* totals = Totals.data();
-    std::uint8_t* seen = Seen.data();
+    Number* const even = Totals.data();
+    Number* const odd = even + CellCount;
+    // Position of the pair that ends at byte i of the piece is base + i.
     const Number base = Bytes;
-    for (; i < n; ++i) {
-        const unsigned char byte = bytes[i];
-        std::uint32_t symbol = SymbolOf[byte];
-        if (symbol == NoSymbol) {
-            symbol = NewSymbol(byte);
-            shift = StrideShift;
-            lastRow = std::uint32_t{SymbolOf[last]} << shift;
-            totals = Totals.data();
-            seen = Seen.data();
-        }
-        const std::uint32_t cell = lastRow + symbol;
-        const Number position = base + i; // 1-based start of the pair that ends at this byte
-        if (seen[cell] < Kept) {
-            Records.push_back({position, static_cast<std::uint16_t>(last << 8 | byte), seen[cell]});
-            ++seen[cell];
-        }
-        ++totals[2 * cell + (position & 1)];
-        last = byte;
-        lastRow = symbol << shift;
+    if (Bytes != 0) {
+        Count(even, static_cast<Cell>(Last | bytes[0] << 8), base);
     }
-    Last = last;
+    std::size_t i = 1;
+    const auto cellAt = [bytes](std::size_t end) {
+        Cell cell;
+        std::memcpy(&cell, bytes + end - 1, sizeof cell);
+        return std::endian::native == std::endian::little ? cell : Swapped(cell);
+    };
+    for (; i + 1 < n; i += 2) {
+        Count(odd, cellAt(i), base + i);
+        Count(even, cellAt(i + 1), base + i + 1);
+    }
+    if (i < n) {
+        Count(odd, cellAt(i), base + i);
+    }
+    Last = bytes[n - 1];
     Bytes += n;
 }
 
-std::size_t BigramCollector::CellOf(std::uint16_t pair) const {
-    return (std::size_t{SymbolOf[pair >> 8]} << StrideShift) + SymbolOf[pair & 0xFF];
-}
-
-Number BigramCollector::TotalOf(std::uint16_t pair) const {
-    const std::size_t cell = CellOf(pair);
-    const Number wide = WideTotals.empty() ? 0 : WideTotals[cell];
-    return wide + Totals[2 * cell] + Totals[2 * cell + 1];
+Number BigramCollector::TotalOf(Cell cell) const {
+    return Totals[cell] + Totals[CellCount + cell];
 }
 
 // The entries 1 to n - 3 of the whole-text table, of which only the first ten occurrences of
@@ -196,7 +139,7 @@ std::array<BigramPlace, BigramPlaceCount> BigramCollector::Places() const {
         if (record.Position > entries) {
             break; // the two last start positions have no entry; the records are in order
         }
-        list.push_back({TotalOf(record.Pair) - record.Earlier, record.Pair});
+        list.push_back({TotalOf(Swapped(record.Pair)) - record.Earlier, record.Pair});
     }
     const std::size_t filled = static_cast<std::size_t>(std::min<Number>(entries, Kept));
     SelectPlaces(list, filled);

@@ -16,10 +16,6 @@ class BigramCollector {
 public:
     BigramCollector();
 
-    // Carries the 32-bit counters into wide ones every carryEvery positions at the latest; a
-    // small value lets a test reach what otherwise takes gigabytes.
-    explicit BigramCollector(Number carryEvery);
-
     // Takes the next piece of the text; a bigram may span two pieces.
     void Add(std::string_view piece);
 
@@ -37,27 +33,16 @@ private:
         std::uint8_t Earlier; // occurrences of the pair before this one
     };
 
-    void AddSegment(std::string_view segment);
-    void Carry();
-    std::uint32_t NewSymbol(unsigned char byte);
-    std::size_t CellOf(std::uint16_t pair) const;
-    Number TotalOf(std::uint16_t pair) const;
+    // A pair as two bytes read from the text at once: first byte + second byte * 256.
+    using Cell = std::uint16_t;
 
-    // The bytes of the text numbered in the order of their first appearance; NoSymbol if absent.
-    std::array<std::uint16_t, 256> SymbolOf{};
-    std::uint32_t Symbols = 0;
-    // Cell of a pair: number of its first byte << StrideShift, plus number of its second byte.
-    // The stride grows with the alphabet, so a text of few distinct bytes needs small tables.
-    std::uint32_t StrideShift = 5;
-    // Pair occurrences since the last carry into WideTotals, two counters a cell: one for even
-    // and one for odd positions, so that a pair repeated at every position does not wait on its
-    // own previous store, and both share a cache line.
-    std::vector<std::uint32_t> Totals;
-    std::vector<Number> WideTotals; // empty until the first carry
-    Number SinceCarry = 0;          // positions counted in Totals
-    Number CarryEvery;
-    // Occurrences of each pair so far, saturating at ten: read at every byte, written rarely.
-    std::vector<std::uint8_t> Seen;
+    void Count(Number* totals, Cell cell, Number position);
+    void Note(Cell cell, Number position);
+    Number TotalOf(Cell cell) const;
+
+    // Occurrences of each pair, in two tables that take turns by position, so that a pair
+    // repeated at every position does not wait on its own previous store.
+    std::vector<Number> Totals;
     std::vector<Record> Records;
     Number Bytes = 0;
     unsigned char Last = 0; // the last byte so far

@@ -134,8 +134,11 @@ void CountLetters(AnalysisState& state) {
 }
 
 void AddLetterCounts(AnalysisState& state, std::string_view piece) {
-    AddCapitals(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(),
-                state.LetterCounts.data());
+    AddLetterCounts(state.LetterCounts, piece);
+}
+
+void AddLetterCounts(std::array<Number, LetterCount>& counts, std::string_view piece) {
+    AddCapitals(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), counts.data());
 }
 
 FrequencyResult FrequencyOf(const AnalysisState& state, char decimalSeparator) {

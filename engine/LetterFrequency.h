@@ -26,6 +26,9 @@ void CountLetters(AnalysisState& state);
 // added once, give the counts of the whole text.
 void AddLetterCounts(AnalysisState& state, std::string_view piece);
 
+// The same, into counters of their own.
+void AddLetterCounts(std::array<Number, LetterCount>& counts, std::string_view piece);
+
 // The counts of LetterCounts, their shares of CharTotal and their ranking.
 FrequencyResult FrequencyOf(const AnalysisState& state, char decimalSeparator);
 

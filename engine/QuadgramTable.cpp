@@ -1,6 +1,11 @@
 #include "QuadgramTable.h"
 
+#include "QuadgramScore.h"
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace letterstat {
 
@@ -16,40 +21,44 @@ unsigned LetterIndex(char c) {
 
 } // namespace
 
-QuadgramTable::QuadgramTable(std::span<const QuadgramCount> counts) : Logs(Size) {
-    std::vector<std::uint64_t> tally(Size, 0);
+QuadgramTable::QuadgramTable(std::span<const QuadgramCount> counts)
+    : Memory(Size * sizeof(float)), Logs(static_cast<float*>(Memory.Data())) {
+    // The counts by quadgram, in order, equal ones added up; a corpus comes sorted already.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> tally;
+    tally.reserve(counts.size());
     for (const QuadgramCount& entry : counts) {
         const char* q = entry.Letters;
         if (!IsCapital(q[0]) || !IsCapital(q[1]) || !IsCapital(q[2]) || !IsCapital(q[3])) {
             continue;
         }
-        tally[Index(LetterIndex(q[0]), LetterIndex(q[1]), LetterIndex(q[2]), LetterIndex(q[3]))] +=
-            entry.Count;
+        tally.emplace_back(
+            Index(LetterIndex(q[0]), LetterIndex(q[1]), LetterIndex(q[2]), LetterIndex(q[3])),
+            entry.Count);
         TotalCount += entry.Count;
+    }
+    const auto byQuadgram = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(tally.begin(), tally.end(), byQuadgram)) {
+        std::stable_sort(tally.begin(), tally.end(), byQuadgram);
     }
     const double total = TotalCount > 0 ? static_cast<double>(TotalCount) : 1.0;
     FloorValue = static_cast<float>(std::log10(0.01 / total));
-    for (std::uint32_t i = 0; i < Size; ++i) {
-        Logs[i] = tally[i] > 0
-                      ? static_cast<float>(std::log10(static_cast<double>(tally[i]) / total))
-                      : FloorValue;
+    std::fill(Logs, Logs + Size, FloorValue);
+    for (std::size_t i = 0; i < tally.size();) {
+        const std::uint32_t index = tally[i].first;
+        std::uint64_t count = 0;
+        for (; i < tally.size() && tally[i].first == index; ++i) {
+            count += tally[i].second;
+        }
+        if (count > 0) {
+            Logs[index] = static_cast<float>(std::log10(static_cast<double>(count) / total));
+        }
     }
 }
 
 double QuadgramTable::Score(std::string_view text) const {
-    double score = 0;
-    std::uint32_t window = 0;
-    int filled = 0;
-    for (char c : text) {
-        if (!IsCapital(c)) {
-            continue;
-        }
-        window = (window * 26 + LetterIndex(c)) % Size;
-        if (++filled >= 4) {
-            score += Logs[window];
-        }
-    }
-    return score;
+    QuadgramScore score(*this);
+    score.Add(text);
+    return score.Total();
 }
 
 } // namespace letterstat

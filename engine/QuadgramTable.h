@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageBuffer.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -27,6 +29,7 @@ public:
     }
 
     float LogProbability(std::uint32_t index) const { return Logs[index]; }
+    const float* Address(std::uint32_t index) const { return Logs + index; }
 
     // The value of a quadgram the corpus lacks: a hundredth of one occurrence.
     float Floor() const { return FloorValue; }
@@ -39,7 +42,8 @@ public:
     double Score(std::string_view text) const;
 
 private:
-    std::vector<float> Logs;
+    PageBuffer Memory;
+    float* Logs;
     float FloorValue = 0;
     std::uint64_t TotalCount = 0;
 };

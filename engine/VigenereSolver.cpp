@@ -3,20 +3,13 @@
 #include "LetterStatistics.h"
 #include "QuadgramTable.h"
 #include "ReferenceTable.h"
+#include "VigenereDecryptor.h"
 
 #include <algorithm>
 
 namespace letterstat {
 
 namespace {
-
-bool IsCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-char ShiftBack(char c, int shift) {
-    return static_cast<char>('A' + (c - 'A' - shift + LetterCount) % LetterCount);
-}
 
 // The key letters from the column shifts of every letter of the texts.
 Text ColumnShiftKey(const LetterTally& tally, int period, const ReferenceTable& reference) {
@@ -27,8 +20,9 @@ Text ColumnShiftKey(const LetterTally& tally, int period, const ReferenceTable& 
     return key;
 }
 
-// Coordinate ascent on the key letters with the quadgram score of the decrypted sample.
-bool RefineKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams) {
+} // namespace
+
+bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams) {
     double best = quadgrams.Score(DecryptVigenere(sample, key));
     bool changed = false;
     for (bool improved = true; improved;) {
@@ -53,8 +47,6 @@ bool RefineKey(Text& key, std::string_view sample, const QuadgramTable& quadgram
     }
     return changed;
 }
-
-} // namespace
 
 int ChooseVigenerePeriod(const std::array<std::optional<double>, MaxPeriod>& periods,
                          const std::array<Number, MaxPeriod>& smallestColumns) {
@@ -108,7 +100,8 @@ VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable
     VigenereSolution solution = VigenereFromTally(tally, reference, period);
     if (!texts.empty()) {
         const std::string_view first = texts.front();
-        solution.Refined = RefineKey(solution.Key, first.substr(0, RefinementLetters), quadgrams);
+        solution.Refined =
+            RefineVigenereKey(solution.Key, first.substr(0, RefinementLetters), quadgrams);
     }
     return solution;
 }
@@ -120,16 +113,7 @@ Text DecryptVigenere(std::string_view letters, std::string_view key) {
 }
 
 void DecryptVigenereInPlace(Text& letters, std::string_view key) {
-    if (key.empty()) {
-        return;
-    }
-    std::size_t position = 0;
-    for (char& c : letters) {
-        if (IsCapital(c)) {
-            c = ShiftBack(c, key[position] - 'A');
-            position = position + 1 == key.size() ? 0 : position + 1;
-        }
-    }
+    VigenereDecryptor(key).Decrypt(letters.data(), letters.size());
 }
 
 } // namespace letterstat

@@ -42,6 +42,10 @@ int ChooseVigenerePeriod(const std::array<std::optional<double>, MaxPeriod>& per
 VigenereSolution VigenereFromTally(const LetterTally& tally, const ReferenceTable& reference,
                                    std::optional<int> period);
 
+// Sets each key letter in turn to the one of the 26 that gives the sample the highest quadgram
+// score, while that raises it; whether a letter changed.
+bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams);
+
 // Breaks a Vigenère cipher of the cleaned texts, each enciphered on its own from its first
 // letter: the period from the column coincidence (or the given one, 1 to MaxPeriod), each key
 // letter the Caesar shift of its column against the reference, then each key letter in turn set

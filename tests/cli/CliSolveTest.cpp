@@ -102,8 +102,9 @@ TEST(CliSolveTest, PrintsTheKeyThePlaintextAndTheScoreInGerman) {
     EXPECT_NE(result.out.find("Chiffre: Vigen\xC3\xA8re\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("Schl\xC3\xBCssel: EIS\n"), std::string::npos);
     EXPECT_NE(result.out.find("Periode: 3 (aus der Spaltenkoinzidenz)\n"), std::string::npos);
-    EXPECT_NE(result.out.find("Klartext:\n" + plain + "\n"), std::string::npos);
-    EXPECT_NE(result.out.find("Bewertung: -"), std::string::npos);
+    // The score follows the plaintext, which goes out as it is decrypted.
+    EXPECT_NE(result.out.find("Klartext:\n" + plain + "\nBewertung: -"), std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find(','), std::string::npos); // the German decimal comma
 }
 
@@ -159,7 +160,13 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
     const Refusal cases[] = {
         {{"solve"}, "", 2, "braucht die Art"},
         {{"solve", "rot13", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: rot13"},
-        {{"solve", "\xFF" "0", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: \\xFF0"},
+        {{"solve",
+          "\xFF"
+          "0",
+          file},
+         "",
+         2,
+         "Unbekannte Art f\xC3\xBCr solve: \\xFF0"},
         {{"solve", "", file}, "", 2, "Unbekannte Art f\xC3\xBCr solve: \"\""},
         {{"solve", "vigenere", "--period", "0", file}, "", 2, "Periode"},
         {{"solve", "vigenere", "--period", "21", file}, "", 2, "Periode"},
@@ -198,6 +205,43 @@ TEST(CliSolveTest, WritesToTheFileOfOptionO) {
     const auto missing = RunCli({"solve", "caesar", "-o", directory + "/nicht/da.txt", input});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find(directory + "/nicht/da.txt"), std::string::npos) << missing.err;
+}
+
+// A regular file is read twice, a pipe once with its letters kept: the same bytes either way, also
+// where the output goes to the input file itself.
+TEST(CliSolveTest, ReadsAFileTwiceAndAPipeOnceToTheSameResult) {
+    const std::string& prose = ProseLetters();
+    std::string firstText = Vigenere(prose.substr(100, 1500), "HUND");
+    firstText.insert(700, "\r\n7 \xE4\xDF ab");
+    const std::string secondText = Vigenere(prose.substr(5000, 700), "HUND") + "\n";
+    const std::string first = TemporaryFile("first.txt", firstText);
+    const std::string second = TemporaryFile("second.txt", secondText);
+    for (const std::string kind : {"caesar", "vigenere"}) {
+        for (const bool json : {false, true}) {
+            std::vector<std::string> call = {"solve", kind, "--encoding", "cp1252"};
+            if (json) {
+                call.push_back("--json");
+            }
+            const auto with = [&](std::vector<std::string> files) {
+                std::vector<std::string> arguments = call;
+                arguments.insert(arguments.end(), files.begin(), files.end());
+                return arguments;
+            };
+            const auto files = RunCli(with({first, second}));
+            ASSERT_EQ(files.exitCode, 0) << files.err;
+            EXPECT_EQ(RunCli(with({first, "-"}), secondText).out, files.out) << kind;
+            cli_test::CliCall redirected;
+            redirected.arguments = with({first, "-"});
+            redirected.inputFile = second;
+            EXPECT_EQ(RunCli(redirected).out, files.out) << kind;
+
+            const std::string target = TemporaryFile("target.txt", firstText);
+            std::vector<std::string> intoInput = call;
+            intoInput.insert(intoInput.end(), {"-o", target, target});
+            ASSERT_EQ(RunCli(intoInput).exitCode, 0);
+            EXPECT_EQ(FileContents(target), RunCli(with({first})).out) << kind;
+        }
+    }
 }
 
 TEST(CliSolveTest, WorkbenchWritesOneSelfContainedPageWithTheSolvedKey) {

@@ -65,8 +65,8 @@ TEST(BigramCollectorTest, LongTextsInPiecesGiveThePlacesOfTheLiteralLoop) {
     }
 }
 
-// More than 32, 64 and 128 distinct bytes widen the tables while counts are held.
-TEST(BigramCollectorTest, KeepsCountsWhenTheAlphabetGrows) {
+// Every byte value, in both places of a pair.
+TEST(BigramCollectorTest, CountsPairsOfEveryByteValue) {
     Text text;
     for (int round = 0; round < 3; ++round) {
         for (int byte = 0; byte < 256; ++byte) {
@@ -79,20 +79,6 @@ TEST(BigramCollectorTest, KeepsCountsWhenTheAlphabetGrows) {
     EXPECT_EQ(Collected({text}), expected);
     EXPECT_EQ(Collected(testing::CuttingsOf(text, random).back()), expected);
     EXPECT_EQ(expected.front(), PlaceList::value_type("AB", 768));
-}
-
-TEST(BigramCollectorTest, CarriesIntoWideCountersWithoutLosingAny) {
-    testing::RandomTexts random(0xC014);
-    for (const std::string_view alphabet : {testing::TwoLetters, testing::AllBytes}) {
-        for (const Number carryEvery : {1, 7, 64}) {
-            const Text text = random.Make(700, alphabet);
-            BigramCollector collector(carryEvery);
-            for (std::size_t done = 0; done < text.size(); done += 50) {
-                collector.Add(std::string_view(text).substr(done, 50));
-            }
-            EXPECT_EQ(Listed(collector.Places()), LiteralPlaces(text)) << carryEvery;
-        }
-    }
 }
 
 TEST(BigramCollectorTest, LengthIsTheSumOfThePieces) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace letterstat {
+
+// Zeroed memory for a large table, in huge pages where the system grants them: a table of a few
+// megabytes then costs one page fault instead of hundreds, and few translation misses.
+class PageBuffer {
+public:
+    explicit PageBuffer(std::size_t bytes);
+
+    void* Data() const { return Memory.get(); }
+
+private:
+    struct Release {
+        void operator()(void* memory) const;
+    };
+    std::unique_ptr<void, Release> Memory;
+};
+
+} // namespace letterstat
