@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace letterstat {
@@ -70,10 +71,15 @@ constexpr std::uint16_t Swapped(std::uint16_t twoBytes) {
 
 } // namespace
 
-BigramCollector::BigramCollector() : Totals(2 * CellCount, 0) {}
+BigramCollector::BigramCollector() : BigramCollector(std::numeric_limits<Counter>::max()) {}
+
+// A segment adds one to at most as many counters of a table as it has bytes.
+BigramCollector::BigramCollector(Number carryEvery)
+    : Memory(2 * CellCount * sizeof(Counter)), Totals(static_cast<Counter*>(Memory.Data())),
+      CarryEvery(std::clamp<Number>(carryEvery, 1, std::numeric_limits<Counter>::max())) {}
 
 // Keeps the occurrence if fewer than ten of its pair came before. Called when the table at hand
-// holds fewer than ten, which the sum of both tables must for the occurrence to be kept.
+// holds fewer than ten since the last carry, which it must for the occurrence to be kept.
 void BigramCollector::Note(Cell cell, Number position) {
     const Number earlier = TotalOf(cell);
     if (earlier < Kept) {
@@ -81,23 +87,41 @@ void BigramCollector::Note(Cell cell, Number position) {
     }
 }
 
-inline void BigramCollector::Count(Number* totals, Cell cell, Number position) {
-    const Number total = totals[cell];
+inline void BigramCollector::Count(Counter* totals, Cell cell, Number position) {
+    const Counter total = totals[cell];
     if (total < Kept) [[unlikely]] {
         Note(cell, position);
     }
     totals[cell] = total + 1;
 }
 
+void BigramCollector::Carry() {
+    Carried.resize(CellCount, 0);
+    for (std::size_t cell = 0; cell < CellCount; ++cell) {
+        Carried[cell] += Number{Totals[cell]} + Totals[CellCount + cell];
+        Totals[cell] = Totals[CellCount + cell] = 0;
+    }
+    SinceCarry = 0;
+}
+
 void BigramCollector::Add(std::string_view piece) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
-    const std::size_t n = piece.size();
-    if (n == 0) {
-        return;
+    for (std::size_t done = 0; done < piece.size();) {
+        if (SinceCarry == CarryEvery) {
+            Carry();
+        }
+        const auto n = static_cast<std::size_t>(
+            std::min<Number>(piece.size() - done, CarryEvery - SinceCarry));
+        AddSegment(bytes + done, n);
+        SinceCarry += n;
+        done += n;
     }
-    Number* const even = Totals.data();
-    Number* const odd = even + CellCount;
-    // Position of the pair that ends at byte i of the piece is base + i.
+}
+
+void BigramCollector::AddSegment(const unsigned char* bytes, std::size_t n) {
+    Counter* const even = Totals;
+    Counter* const odd = even + CellCount;
+    // Position of the pair that ends at byte i of the segment is base + i.
     const Number base = Bytes;
     if (Bytes != 0) {
         Count(even, static_cast<Cell>(Last | bytes[0] << 8), base);
@@ -120,7 +144,8 @@ void BigramCollector::Add(std::string_view piece) {
 }
 
 Number BigramCollector::TotalOf(Cell cell) const {
-    return Totals[cell] + Totals[CellCount + cell];
+    const Number carried = Carried.empty() ? 0 : Carried[cell];
+    return carried + Totals[cell] + Totals[CellCount + cell];
 }
 
 // The entries 1 to n - 3 of the whole-text table, of which only the first ten occurrences of

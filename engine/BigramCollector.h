@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 #include "BigramRanking.h"
+#include "PageBuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,10 @@ namespace letterstat {
 class BigramCollector {
 public:
     BigramCollector();
+
+    // Carries the 32-bit counters into wide ones every carryEvery bytes at the latest; a small
+    // value lets a test reach what otherwise takes gigabytes.
+    explicit BigramCollector(Number carryEvery);
 
     // Takes the next piece of the text; a bigram may span two pieces.
     void Add(std::string_view piece);
@@ -36,13 +41,23 @@ private:
     // A pair as two bytes read from the text at once: first byte + second byte * 256.
     using Cell = std::uint16_t;
 
-    void Count(Number* totals, Cell cell, Number position);
+    using Counter = std::uint32_t;
+
+    void AddSegment(const unsigned char* bytes, std::size_t n);
+    void Count(Counter* totals, Cell cell, Number position);
     void Note(Cell cell, Number position);
+    void Carry();
     Number TotalOf(Cell cell) const;
 
-    // Occurrences of each pair, in two tables that take turns by position, so that a pair
-    // repeated at every position does not wait on its own previous store.
-    std::vector<Number> Totals;
+    // Occurrences of each pair since the last carry, in two tables that take turns by position,
+    // so that a pair repeated at every position does not wait on its own previous store; 32 bits,
+    // so that the cells of a text's pairs take few cache lines, carried into 64-bit totals before
+    // they could overflow.
+    PageBuffer Memory;
+    Counter* Totals;
+    std::vector<Number> Carried; // empty until the first carry, which few texts reach
+    Number SinceCarry = 0;
+    Number CarryEvery;
     std::vector<Record> Records;
     Number Bytes = 0;
     unsigned char Last = 0; // the last byte so far

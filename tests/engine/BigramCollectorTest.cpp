@@ -81,6 +81,20 @@ TEST(BigramCollectorTest, CountsPairsOfEveryByteValue) {
     EXPECT_EQ(expected.front(), PlaceList::value_type("AB", 768));
 }
 
+TEST(BigramCollectorTest, CarriesIntoWideCountersWithoutLosingAny) {
+    testing::RandomTexts random(0xC014);
+    for (const std::string_view alphabet : {testing::TwoLetters, testing::AllBytes}) {
+        for (const Number carryEvery : {1, 7, 64}) {
+            const Text text = random.Make(700, alphabet);
+            BigramCollector collector(carryEvery);
+            for (std::size_t done = 0; done < text.size(); done += 50) {
+                collector.Add(std::string_view(text).substr(done, 50));
+            }
+            EXPECT_EQ(Listed(collector.Places()), LiteralPlaces(text)) << carryEvery;
+        }
+    }
+}
+
 TEST(BigramCollectorTest, LengthIsTheSumOfThePieces) {
     BigramCollector collector;
     for (const std::string_view piece : {"ENDE ", "", "DER R", "ENNEN"}) {
