@@ -29,7 +29,9 @@ public:
     }
 
     float LogProbability(std::uint32_t index) const { return Logs[index]; }
-    const float* Address(std::uint32_t index) const { return Logs + index; }
+
+    // All Size values, by index.
+    const float* Values() const { return Logs; }
 
     // The value of a quadgram the corpus lacks: a hundredth of one occurrence.
     float Floor() const { return FloorValue; }

@@ -3,10 +3,13 @@
 #include "GermanProse.h"
 #include "GermanQuadgrams.h"
 #include "PieceCutter.h"
+#include "QuadgramSums.h"
 #include "QuadgramTable.h"
 #include "RandomTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace letterstat {
 namespace {
@@ -49,6 +52,24 @@ TEST(QuadgramScoreTest, PiecesGiveTheExactSumOfTheWholeText) {
                 }
                 ASSERT_EQ(score.Total(), expected) << length << " " << mixed;
             }
+        }
+    }
+}
+
+TEST(QuadgramScoreTest, EveryWayOfSummingGivesTheLiteralSum) {
+    const QuadgramTable& table = GermanQuadgrams();
+    testing::RandomTexts random(0x5C1);
+    const bool avx512 = quadgram_sums::Avx512Available();
+    if (!avx512) {
+        std::cout << "[ SKIPPED  ] AVX-512 sums: the processor lacks AVX-512\n";
+    }
+    for (std::size_t length = 0; length <= 300; ++length) {
+        const Text text = random.Make(length, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+        const double expected = LiteralScore(table, text);
+        ASSERT_EQ(quadgram_sums::Portable(table, c, length), expected) << length;
+        if (avx512) {
+            ASSERT_EQ(quadgram_sums::Avx512(table, c, length), expected) << length;
         }
     }
 }
