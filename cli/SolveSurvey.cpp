@@ -1,5 +1,6 @@
 #include "SolveSurvey.h"
 
+#include "InputReader.h"
 #include "LetterFrequency.h"
 #include "TextCleaning.h"
 #include "VigenereSolver.h"
@@ -10,7 +11,8 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 16384;
+// Large, so that the column tally sees many whole blocks of its moduli at once.
+constexpr std::size_t ChunkBytes = InputReader::PieceBytes;
 
 } // namespace
 

@@ -54,6 +54,8 @@ private:
 
     void AddCapitals(std::string_view letters);
     void AddRun(const unsigned char* letters, std::size_t n);
+    void AddScalar(const unsigned char* letters, std::size_t n);
+    static void AddToTable(ResidueTable& table, const unsigned char* letters, std::size_t n);
     const ResidueTable& TableFor(int period) const;
 
     // Every period from 1 to 20 divides one of the three moduli, so three counters per letter
