@@ -49,7 +49,9 @@ Optionen:
 Brechen (solve) und Werkbank (workbench): Die Eingabe wird wie bei clean bereinigt; bei mehreren
 DATEIen gilt jede als für sich verschlüsselt, vom ersten Buchstaben an. Die Bewertung ist die
 Summe der log10-Wahrscheinlichkeiten der Quadgramme des Klartextes nach der eingebauten deutschen
-Quadgrammtafel (höher ist deutscher).
+Quadgrammtafel (höher ist deutscher); sie folgt dem Klartext. caesar und vigenere lesen eine
+reguläre Datei zweimal, erst zum Zählen, dann für den Klartext, und halten so nichts von ihr im
+Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
   caesar                 die Verschiebung k mit dem kleinsten Chi-Quadrat gegen die Referenz
   vigenere               die Periode aus der Spaltenkoinzidenz (1 bis 20: unter den Perioden mit
                          mindestens 40 Buchstaben in jeder Spalte die kleinste, deren mittlere
