@@ -3,10 +3,12 @@
 #include "GermanProse.h"
 #include "GermanQuadgrams.h"
 #include "GermanSample.h"
+#include "QuadgramTable.h"
 #include "ReferenceTable.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace letterstat {
@@ -32,6 +34,66 @@ ColumnSizes Columns(Number letters) {
         sizes[p - 1] = letters / static_cast<Number>(p);
     }
     return sizes;
+}
+
+// Coordinate ascent with the whole sample scored again for every candidate letter.
+bool LiteralRefine(Text& key, std::string_view sample, const QuadgramTable& quadgrams) {
+    double best = quadgrams.Score(DecryptVigenere(sample, key));
+    bool changed = false;
+    for (bool improved = true; improved;) {
+        improved = false;
+        for (char& letter : key) {
+            for (char candidate = 'A'; candidate <= 'Z'; ++candidate) {
+                const char current = letter;
+                if (candidate == current) {
+                    continue;
+                }
+                letter = candidate;
+                const double score = quadgrams.Score(DecryptVigenere(sample, key));
+                if (score > best + 1e-9) {
+                    best = score;
+                    improved = changed = true;
+                } else {
+                    letter = current;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+// Only the quadgrams of the changed column are scored again, to the same decisions: short and
+// long keys (a quadgram then holds one letter of a column or several), keys one or several letters
+// off, samples with bytes other than capitals.
+TEST(VigenereSolverTest, RefinesTheKeyAsScoringTheWholeSampleWould) {
+    const Text& prose = testing::GermanProseLetters();
+    std::mt19937_64 random(0x4EF);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    for (int round = 0; round < 60; ++round) {
+        const std::size_t period = 1 + below(12);
+        Text key;
+        for (std::size_t k = 0; k < period; ++k) {
+            key += static_cast<char>('A' + below(26));
+        }
+        Text sample = prose.substr(below(prose.size() - 2000), 30 + below(1500));
+        const Text plainKey = key;
+        for (std::size_t k = 0; k < sample.size(); ++k) {
+            sample[k] = static_cast<char>('A' + (sample[k] - 'A' + key[k % period] - 'A') % 26);
+        }
+        if (round % 5 == 0) {
+            sample.insert(below(sample.size()), " 7\n");
+        }
+        for (std::size_t off = 1 + below(period); off > 0; --off) {
+            key[below(period)] = static_cast<char>('A' + below(26));
+        }
+        Text literal = key;
+        const bool literalChanged = LiteralRefine(literal, sample, GermanQuadgrams());
+        Text refined = key;
+        EXPECT_EQ(RefineVigenereKey(refined, sample, GermanQuadgrams()), literalChanged);
+        ASSERT_EQ(refined, literal) << "round " << round << ", key " << plainKey;
+    }
 }
 
 TEST(VigenereSolverTest, ChoosesTheSmallestPeriodNearTheHighest) {
