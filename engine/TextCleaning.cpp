@@ -1,7 +1,10 @@
 #include "TextCleaning.h"
 
+#include "CleaningKernels.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -11,6 +14,10 @@
 #endif
 
 namespace letterstat {
+
+using cleaning::ChunkCleaner;
+using cleaning::CleaningKernel;
+
 namespace {
 
 // What one input byte turns into: up to six capitals, with the count of them in the last byte,
@@ -52,8 +59,6 @@ constexpr std::array<Replacement, 256> Replacements = MakeReplacements();
 
 constexpr std::size_t ChunkBytes = 4096;
 constexpr std::size_t BlockBytes = 16;
-
-using ChunkCleaner = std::size_t (*)(const unsigned char*, std::size_t, char*);
 
 // Writes what the bytes turn into at dest, which has room for CleanedCapacity(n) bytes, and returns
 // the number of bytes written.
@@ -158,15 +163,72 @@ LETTERSTAT_VECTOR_CODE std::size_t CleanChunkPacked(const unsigned char* bytes, 
 
 #undef LETTERSTAT_VECTOR_CODE
 
-ChunkCleaner FastestCleaner() {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? CleanChunkPacked
-                                                                              : CleanChunk;
+#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")))
+
+constexpr std::size_t WideBytes = 64;
+
+LETTERSTAT_WIDE_CODE __m512i WideSplat(int byte) {
+    return _mm512_set1_epi8(static_cast<char>(byte));
 }
 
-#else
+// Stores the bytes of `upper` whose mask bit is set, in order, with one 64-byte store (the
+// register form of the compress: the one that writes to memory is slow on some processors).
+LETTERSTAT_WIDE_CODE char* StoreLetters(__m512i upper, std::uint64_t letters, char* dest) {
+    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(letters, upper));
+    return dest + __builtin_popcountll(letters);
+}
 
-ChunkCleaner FastestCleaner() {
-    return CleanChunk;
+// Cleans the up to 64 bytes of `v` (zeros beyond the block, which are neither letters nor
+// replaceable): the letters between two bytes that need a word are packed with one compress,
+// and each such byte writes its word from the table.
+LETTERSTAT_WIDE_CODE char* CleanWide(const unsigned char* block, __m512i v, char* dest) {
+    const __m512i folded = _mm512_or_si512(v, WideSplat(0x20));
+    std::uint64_t letters =
+        _mm512_cmple_epu8_mask(_mm512_sub_epi8(folded, WideSplat('a')), WideSplat(LetterCount - 1));
+    std::uint64_t replaceable =
+        _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, WideSplat('0')), WideSplat(9));
+    replaceable |= _mm512_cmpeq_epi8_mask(folded, WideSplat(0xE4));
+    replaceable |= _mm512_cmpeq_epi8_mask(folded, WideSplat(0xF6));
+    replaceable |= _mm512_cmpeq_epi8_mask(folded, WideSplat(0xFC));
+    replaceable |= _mm512_cmpeq_epi8_mask(v, WideSplat(0xDF));
+    const __m512i upper = _mm512_and_si512(v, WideSplat(0xDF));
+    for (; replaceable != 0; replaceable &= replaceable - 1) {
+        const auto at = static_cast<unsigned>(__builtin_ctzll(replaceable));
+        const std::uint64_t before = _bzhi_u64(letters, at);
+        dest = StoreLetters(upper, before, dest);
+        letters ^= before;
+        const Replacement& r = Replacements[block[at]];
+        std::memcpy(dest, r.data(), r.size());
+        dest += r[LengthByte];
+    }
+    return StoreLetters(upper, letters, dest);
+}
+
+// The same as CleanChunk, sixty-four bytes at a time; the last block is read with a masked load.
+LETTERSTAT_WIDE_CODE std::size_t CleanChunkCompressed(const unsigned char* bytes, std::size_t n,
+                                                      char* dest) {
+    char* const start = dest;
+    std::size_t i = 0;
+    for (; i + WideBytes <= n; i += WideBytes) {
+        dest = CleanWide(bytes + i, _mm512_loadu_si512(bytes + i), dest);
+    }
+    if (i < n) {
+        const std::uint64_t valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+        dest = CleanWide(bytes + i, _mm512_maskz_loadu_epi8(valid, bytes + i), dest);
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#undef LETTERSTAT_WIDE_CODE
+
+bool HasAvx2() {
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+}
+
+bool HasAvx512Compress() {
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }
 
 #endif
@@ -188,8 +250,21 @@ void CleanInto(Text& out, std::string_view input) {
 
 } // namespace
 
+std::vector<CleaningKernel> cleaning::AvailableCleaningKernels() {
+    std::vector<CleaningKernel> kernels = {{"table", CleanChunk}};
+#if defined(__x86_64__)
+    if (HasAvx2()) {
+        kernels.push_back({"avx2", CleanChunkPacked});
+    }
+    if (HasAvx512Compress()) {
+        kernels.push_back({"avx512-vbmi2", CleanChunkCompressed});
+    }
+#endif
+    return kernels;
+}
+
 std::size_t CleanPiece(std::string_view piece, char* dest) {
-    static const ChunkCleaner clean = FastestCleaner();
+    static const ChunkCleaner clean = cleaning::AvailableCleaningKernels().back().Clean;
     return clean(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
 }
 
