@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace letterstat::cli {
@@ -100,6 +100,85 @@ inline bool AllAscii(const unsigned char* bytes) {
 #endif
 }
 
+// Finds the run of ASCII bytes at the start of the n bytes and returns its length; with Writes,
+// also copies it to out, which may be written up to 64 bytes beyond the run.
+template <bool Writes>
+using AsciiCopier = std::size_t (*)(const unsigned char* bytes, std::size_t n, char* out);
+
+// ASCII 32 or 8 bytes at a time.
+template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::size_t n, char* out) {
+    std::size_t i = 0;
+    for (; i + BlockBytes <= n && AllAscii(bytes + i); i += BlockBytes) {
+        if constexpr (Writes) {
+            std::memcpy(out + i, bytes + i, BlockBytes);
+        }
+    }
+    for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if constexpr (Writes) {
+            std::memcpy(out + i, &word, sizeof word);
+        }
+        if (const std::uint64_t high = word & HighBits; high != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+        }
+    }
+    for (; i < n && bytes[i] < 0x80; ++i) {
+        if constexpr (Writes) {
+            out[i] = static_cast<char>(bytes[i]);
+        }
+    }
+    return i;
+}
+
+#if defined(__x86_64__)
+
+#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+
+// ASCII 64 bytes at a time: each block is stored whole and the run ends at its first byte with
+// the high bit set; the last block is read with a masked load.
+template <bool Writes>
+LETTERSTAT_WIDE_CODE std::size_t CopyAsciiWide(const unsigned char* bytes, std::size_t n,
+                                               char* out) {
+    constexpr std::size_t WideBytes = 64;
+    for (std::size_t i = 0;; i += WideBytes) {
+        __m512i block;
+        std::uint64_t stops = 0;
+        if (i + WideBytes <= n) {
+            block = _mm512_loadu_si512(bytes + i);
+        } else {
+            const std::uint64_t valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+            block = _mm512_maskz_loadu_epi8(valid, bytes + i);
+            stops = ~valid;
+        }
+        if constexpr (Writes) {
+            _mm512_storeu_si512(out + i, block);
+        }
+        stops |= _mm512_movepi8_mask(block);
+        if (stops != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctzll(stops));
+        }
+    }
+}
+
+#undef LETTERSTAT_WIDE_CODE
+
+template <bool Writes> AsciiCopier<Writes> FastestAsciiCopier() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")) {
+        return CopyAsciiWide<Writes>;
+    }
+    return CopyAscii<Writes>;
+}
+
+#else
+
+template <bool Writes> AsciiCopier<Writes> FastestAsciiCopier() {
+    return CopyAscii<Writes>;
+}
+
+#endif
+
 } // namespace
 
 void Utf8Decoder::Put(char32_t character, char*& dest) {
@@ -149,8 +228,9 @@ void Utf8Decoder::Check(std::string_view piece) {
     Run<false>(piece, carried.data());
 }
 
-// ASCII is copied 32 or 8 bytes at a time; everything else one sequence at a time.
+// ASCII is copied in runs by the fastest copier; everything else one sequence at a time.
 template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
+    static const AsciiCopier<Writes> copyAscii = FastestAsciiCopier<Writes>();
     if (Invalid) {
         return 0;
     }
@@ -165,36 +245,13 @@ template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
-        if (i + BlockBytes <= n && AllAscii(bytes + i)) {
-            if constexpr (Writes) {
-                std::memcpy(out, bytes + i, BlockBytes);
-                out += BlockBytes;
-            }
-            i += BlockBytes;
-            continue;
+        const std::size_t ascii = copyAscii(bytes + i, n - i, out);
+        if constexpr (Writes) {
+            out += ascii;
         }
-        if (i + sizeof(std::uint64_t) <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            // The ASCII bytes before the first other one; the rest of the stored word is
-            // overwritten next.
-            const std::uint64_t high = word & HighBits;
-            const std::size_t ascii =
-                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
-            if constexpr (Writes) {
-                std::memcpy(out, &word, sizeof word);
-                out += ascii;
-            }
-            i += ascii;
-            if (ascii == sizeof word) {
-                continue;
-            }
-        } else if (bytes[i] < 0x80) {
-            if constexpr (Writes) {
-                *out++ = static_cast<char>(bytes[i]);
-            }
-            ++i;
-            continue;
+        i += ascii;
+        if (i == n) {
+            break;
         }
         // The two-byte forms, umlauts and ß among them, are the common ones.
         if (bytes[i] >= 0xC2 && bytes[i] <= 0xDF && i + 1 < n && (bytes[i + 1] & 0xC0) == 0x80) {

@@ -13,8 +13,9 @@ namespace letterstat::cli {
 // at the first invalid sequence; its offset counts every byte of the input, the mark included.
 class Utf8Decoder {
 public:
-    // Room that Decode needs for a piece of n bytes.
-    static constexpr std::size_t Capacity(std::size_t n) { return n + 16; }
+    // Room that Decode needs for a piece of n bytes: at most one byte per byte, and slack for
+    // whole 64-byte stores.
+    static constexpr std::size_t Capacity(std::size_t n) { return n + 64; }
 
     // Decodes the piece into dest (room for Capacity(piece.size())); returns the bytes written,
     // which stop before an invalid sequence.

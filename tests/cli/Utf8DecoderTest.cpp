@@ -86,6 +86,35 @@ TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
     }
 }
 
+// ASCII runs longer than the 64-byte steps, with a sequence (valid, cut off or invalid) at every
+// place of a step and again one step later: the whole input decodes and checks like its bytes
+// handed over one at a time.
+TEST(Utf8DecoderTest, LongRunsDecodeLikeTheirBytesOneByOne) {
+    const std::vector<std::string> sequences = {"\xC3\xBC",    "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                                "\xC2\x81",    "\xFF",         "\xE2\x82",
+                                                "\xEF\xBB\xBF"};
+    for (const std::string& sequence : sequences) {
+        for (std::size_t at = 0; at <= 140; ++at) {
+            std::string input;
+            for (std::size_t i = 0; i < 220; ++i) {
+                input += static_cast<char>(i % 95 + 0x20);
+            }
+            input.insert(at + 64, sequence);
+            input.insert(at, sequence);
+            std::vector<std::string_view> bytes;
+            for (std::size_t i = 0; i < input.size(); ++i) {
+                bytes.push_back(std::string_view(input).substr(i, 1));
+            }
+            const Decoded whole = DecodeInPieces({input});
+            EXPECT_EQ(whole, DecodeInPieces(bytes)) << ::testing::PrintToString(input);
+            Utf8Decoder checker;
+            checker.Check(input);
+            checker.Finish();
+            EXPECT_EQ(checker.InvalidOffset(), whole.invalidOffset);
+        }
+    }
+}
+
 TEST(Utf8DecoderTest, DecodesIntoWindows1252AndStopsAtTheFirstInvalidSequence) {
     const DecodedText valid = DecodeUtf8("\xC3\xA4\xE2\x82\xAC\xC2\x81\xE2\x98\x83x");
     EXPECT_EQ(valid.text, "\xE4\x80\x81?x");
