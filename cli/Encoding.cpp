@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace letterstat::cli {
 
 namespace {
@@ -31,6 +35,96 @@ const std::array<ByteForm, 256>& Utf8OfEveryByte() {
     return table;
 }
 
+using PieceEncoder = std::size_t (*)(const unsigned char* bytes, std::size_t n, char* dest);
+
+// ASCII is copied eight bytes at a time.
+std::size_t EncodeByWords(const unsigned char* bytes, std::size_t n, char* dest) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    const auto& forms = Utf8OfEveryByte();
+    char* const start = dest;
+    std::size_t i = 0;
+    while (i < n) {
+        std::uint64_t word;
+        if (i + sizeof word <= n) {
+            // The ASCII bytes before the first other one; the rest is overwritten next.
+            std::memcpy(&word, bytes + i, sizeof word);
+            const std::uint64_t high = word & HighBits;
+            const std::size_t ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            std::memcpy(dest, &word, sizeof word);
+            dest += ascii;
+            i += ascii;
+            if (ascii == sizeof word) {
+                continue;
+            }
+        }
+        const ByteForm& form = forms[bytes[i++]];
+        std::memcpy(dest, form.data(), form.size());
+        dest += form[LengthByte];
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#if defined(__x86_64__)
+
+#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+
+// ASCII 64 bytes at a time: each block is stored whole, the output goes on after its ASCII run
+// and the byte that ends the run writes its form from the table; the last block is read with a
+// masked load.
+LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::size_t n, char* dest) {
+    constexpr std::size_t WideBytes = 64;
+    const auto& forms = Utf8OfEveryByte();
+    char* const start = dest;
+    std::size_t i = 0;
+    while (i < n) {
+        __m512i block;
+        std::uint64_t stops = 0;
+        if (i + WideBytes <= n) {
+            block = _mm512_loadu_si512(bytes + i);
+        } else {
+            const std::uint64_t valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+            block = _mm512_maskz_loadu_epi8(valid, bytes + i);
+            stops = ~valid;
+        }
+        _mm512_storeu_si512(dest, block);
+        stops |= _mm512_movepi8_mask(block);
+        if (stops == 0) {
+            dest += WideBytes;
+            i += WideBytes;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(__builtin_ctzll(stops));
+        dest += ascii;
+        i += ascii;
+        if (i < n) {
+            const ByteForm& form = forms[bytes[i++]];
+            std::memcpy(dest, form.data(), form.size());
+            dest += form[LengthByte];
+        }
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#undef LETTERSTAT_WIDE_CODE
+
+PieceEncoder FastestEncoder() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")) {
+        return EncodeWide;
+    }
+    return EncodeByWords;
+}
+
+#else
+
+PieceEncoder FastestEncoder() {
+    return EncodeByWords;
+}
+
+#endif
+
 } // namespace
 
 DecodedText DecodeUtf8(std::string_view bytes) {
@@ -44,33 +138,9 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     return decoded;
 }
 
-// ASCII is copied eight bytes at a time.
 std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
-    constexpr std::uint64_t HighBits = 0x8080808080808080;
-    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-    const auto& forms = Utf8OfEveryByte();
-    char* const start = dest;
-    std::size_t i = 0;
-    while (i < piece.size()) {
-        std::uint64_t word;
-        if (i + sizeof word <= piece.size()) {
-            // The ASCII bytes before the first other one; the rest is overwritten next.
-            std::memcpy(&word, piece.data() + i, sizeof word);
-            const std::uint64_t high = word & HighBits;
-            const std::size_t ascii =
-                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
-            std::memcpy(dest, &word, sizeof word);
-            dest += ascii;
-            i += ascii;
-            if (ascii == sizeof word) {
-                continue;
-            }
-        }
-        const ByteForm& form = forms[static_cast<unsigned char>(piece[i++])];
-        std::memcpy(dest, form.data(), form.size());
-        dest += form[LengthByte];
-    }
-    return static_cast<std::size_t>(dest - start);
+    static const PieceEncoder encode = FastestEncoder();
+    return encode(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {

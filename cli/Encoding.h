@@ -21,9 +21,10 @@ struct DecodedText {
 // "?".
 DecodedText DecodeUtf8(std::string_view bytes);
 
-// Room that EncodeUtf8Piece needs for n bytes.
+// Room that EncodeUtf8Piece needs for n bytes: three per byte for the longest form, and slack for
+// whole 64-byte stores.
 constexpr std::size_t Utf8Capacity(std::size_t n) {
-    return n * 3 + 8;
+    return n * 3 + 64;
 }
 
 // Writes the UTF-8 form of a Windows-1252 piece at dest (room for Utf8Capacity(piece.size()))

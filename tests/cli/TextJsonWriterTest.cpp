@@ -70,10 +70,10 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
         }
         texts.push_back(text);
     }
-    // Mostly plain runs, so that escapes fall at every place of the eight-byte steps.
+    // Mostly plain runs, so that escapes fall at every place of the eight- and 64-byte steps.
     const std::string_view mostlyPlain =
         "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80";
-    for (const std::size_t length : {9, 64, 3000}) {
+    for (const std::size_t length : {9, 64, 65, 130, 3000}) {
         std::string text(length, '\0');
         for (char& c : text) {
             c = mostlyPlain[std::uniform_int_distribution<std::size_t>(0, mostlyPlain.size() -
