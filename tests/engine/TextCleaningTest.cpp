@@ -132,9 +132,11 @@ TEST(TextCleaningTest, PiecesCleanToThePiecesOfTheCleanedText) {
 }
 
 // Every kernel the machine runs, against the plain loop: lengths across the vector widths, every
-// byte value, and each text cut at every offset, so that each block boundary and tail is met; the
+// byte value, and each text cut at every offset, so that each block boundary and tail is met. Texts
+// without digits take the kernels' paths for blocks whose bytes turn into two letters at most; the
 // sevens write the longest word for every byte and so fill the whole room.
 TEST(TextCleaningTest, EveryKernelCleansLikeTheTableLoop) {
+    constexpr std::string_view NoDigits = "aZz .\r\n\xC4\xE4\xD6\xF6\xDC\xFC\xDF\xE9\xFF\x9A";
     const std::vector<cleaning::CleaningKernel> kernels = cleaning::AvailableCleaningKernels();
     const cleaning::ChunkCleaner plain = kernels.front().Clean;
     const auto clean = [](cleaning::ChunkCleaner kernel, std::string_view text) {
@@ -147,7 +149,7 @@ TEST(TextCleaningTest, EveryKernelCleansLikeTheTableLoop) {
     for (const cleaning::CleaningKernel& kernel : kernels) {
         SCOPED_TRACE(kernel.Name);
         for (const std::string_view alphabet :
-             {testing::AllBytes, testing::CleaningBytes, std::string_view("7")}) {
+             {testing::AllBytes, testing::CleaningBytes, NoDigits, std::string_view("7")}) {
             for (std::size_t length = 0; length <= 200; ++length) {
                 const Text text = random.Make(length, alphabet);
                 const Text expected = clean(plain, text);
