@@ -100,12 +100,8 @@ inline bool AllAscii(const unsigned char* bytes) {
 #endif
 }
 
-// Finds the run of ASCII bytes at the start of the n bytes and returns its length; with Writes,
-// also copies it to out, which may be written up to 64 bytes beyond the run.
-template <bool Writes>
-using AsciiCopier = std::size_t (*)(const unsigned char* bytes, std::size_t n, char* out);
-
-// ASCII 32 or 8 bytes at a time.
+// Finds the run of ASCII bytes at the start of the n bytes, 32 or 8 bytes at a time, and returns
+// its length; with Writes, also copies it to out, which may be written up to 8 bytes beyond it.
 template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::size_t n, char* out) {
     std::size_t i = 0;
     for (; i + BlockBytes <= n && AllAscii(bytes + i); i += BlockBytes) {
@@ -131,50 +127,85 @@ template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::si
     return i;
 }
 
+// What a run of whole blocks took from the input and wrote to the output.
+struct BlockRun {
+    std::size_t taken = 0;
+    std::size_t written = 0;
+};
+
+// Decodes whole blocks from the start of the n bytes for as long as they are easy, and returns
+// what it took and wrote; with Writes, out may be written up to 64 bytes beyond the written ones.
+template <bool Writes>
+using BlockDecoder = BlockRun (*)(const unsigned char* bytes, std::size_t n, char* out);
+
+template <bool Writes> BlockRun DecodeNoBlocks(const unsigned char*, std::size_t, char*) {
+    return {};
+}
+
 #if defined(__x86_64__)
 
-#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
+#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")))
 
-// ASCII 64 bytes at a time: each block is stored whole and the run ends at its first byte with
-// the high bit set; the last block is read with a masked load.
+// Blocks of 64 bytes that hold only ASCII and the two-byte forms of U+00A0 to U+00FF, none cut off
+// by the end of the block: all of German text but for rare signs. Such a block is valid, and each
+// of its characters is its own Windows-1252 byte, so it decodes without a branch: each lead byte
+// takes the value of the character (its continuation byte, plus 0x40 after 0xC3), and a compress
+// drops the continuation bytes. A block that holds anything else ends the run; the byte after the
+// block is read as well.
 template <bool Writes>
-LETTERSTAT_WIDE_CODE std::size_t CopyAsciiWide(const unsigned char* bytes, std::size_t n,
-                                               char* out) {
+LETTERSTAT_WIDE_CODE BlockRun DecodeLatinBlocks(const unsigned char* bytes, std::size_t n,
+                                                char* out) {
     constexpr std::size_t WideBytes = 64;
-    for (std::size_t i = 0;; i += WideBytes) {
-        __m512i block;
-        std::uint64_t stops = 0;
-        if (i + WideBytes <= n) {
-            block = _mm512_loadu_si512(bytes + i);
-        } else {
-            const std::uint64_t valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-            block = _mm512_maskz_loadu_epi8(valid, bytes + i);
-            stops = ~valid;
+    const __m512i c2 = _mm512_set1_epi8(static_cast<char>(0xC2));
+    const __m512i c3 = _mm512_set1_epi8(static_cast<char>(0xC3));
+    BlockRun run;
+    while (run.taken + WideBytes < n) {
+        const unsigned char* block = bytes + run.taken;
+        const __m512i v = _mm512_loadu_si512(block);
+        const __m512i next = _mm512_loadu_si512(block + 1);
+        const std::uint64_t nonAscii = _mm512_movepi8_mask(v);
+        const std::uint64_t afterC2 = _mm512_cmpeq_epi8_mask(v, c2);
+        const std::uint64_t afterC3 = _mm512_cmpeq_epi8_mask(v, c3);
+        const std::uint64_t leads = afterC2 | afterC3;
+        const std::uint64_t continuations =
+            _mm512_cmpeq_epi8_mask(_mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xC0))),
+                                   _mm512_set1_epi8(static_cast<char>(0x80)));
+        // U+0080 to U+009F, after 0xC2, are not all in Windows-1252.
+        const std::uint64_t controls =
+            afterC2 & _mm512_cmplt_epu8_mask(next, _mm512_set1_epi8(static_cast<char>(0xA0)));
+        if (nonAscii != (leads | continuations) || continuations != leads << 1 ||
+            (leads >> 63) != 0 || controls != 0) {
+            break;
         }
         if constexpr (Writes) {
-            _mm512_storeu_si512(out + i, block);
+            const __m512i characters =
+                _mm512_mask_add_epi8(next, afterC3, next, _mm512_set1_epi8(0x40));
+            const __m512i decoded = _mm512_mask_mov_epi8(v, leads, characters);
+            _mm512_storeu_si512(out + run.written,
+                                _mm512_maskz_compress_epi8(~continuations, decoded));
+            run.written +=
+                WideBytes - static_cast<std::size_t>(__builtin_popcountll(continuations));
         }
-        stops |= _mm512_movepi8_mask(block);
-        if (stops != 0) {
-            return i + static_cast<std::size_t>(__builtin_ctzll(stops));
-        }
+        run.taken += WideBytes;
     }
+    return run;
 }
 
 #undef LETTERSTAT_WIDE_CODE
 
-template <bool Writes> AsciiCopier<Writes> FastestAsciiCopier() {
+template <bool Writes> BlockDecoder<Writes> FastestBlockDecoder() {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")) {
-        return CopyAsciiWide<Writes>;
+        __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt")) {
+        return DecodeLatinBlocks<Writes>;
     }
-    return CopyAscii<Writes>;
+    return DecodeNoBlocks<Writes>;
 }
 
 #else
 
-template <bool Writes> AsciiCopier<Writes> FastestAsciiCopier() {
-    return CopyAscii<Writes>;
+template <bool Writes> BlockDecoder<Writes> FastestBlockDecoder() {
+    return DecodeNoBlocks<Writes>;
 }
 
 #endif
@@ -228,9 +259,10 @@ void Utf8Decoder::Check(std::string_view piece) {
     Run<false>(piece, carried.data());
 }
 
-// ASCII is copied in runs by the fastest copier; everything else one sequence at a time.
+// Easy blocks are decoded whole where the processor can; else ASCII is copied in runs and
+// everything else decoded one sequence at a time.
 template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
-    static const AsciiCopier<Writes> copyAscii = FastestAsciiCopier<Writes>();
+    static const BlockDecoder<Writes> decodeBlocks = FastestBlockDecoder<Writes>();
     if (Invalid) {
         return 0;
     }
@@ -245,7 +277,12 @@ template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t ascii = copyAscii(bytes + i, n - i, out);
+        const BlockRun blocks = decodeBlocks(bytes + i, n - i, out);
+        if constexpr (Writes) {
+            out += blocks.written;
+        }
+        i += blocks.taken;
+        const std::size_t ascii = CopyAscii<Writes>(bytes + i, n - i, out);
         if constexpr (Writes) {
             out += ascii;
         }

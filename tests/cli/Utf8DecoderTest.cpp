@@ -86,19 +86,30 @@ TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
     }
 }
 
-// ASCII runs longer than the 64-byte steps, with a sequence (valid, cut off or invalid) at every
-// place of a step and again one step later: the whole input decodes and checks like its bytes
-// handed over one at a time.
-TEST(Utf8DecoderTest, LongRunsDecodeLikeTheirBytesOneByOne) {
-    const std::vector<std::string> sequences = {"\xC3\xBC",    "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-                                                "\xC2\x81",    "\xFF",         "\xE2\x82",
+// Texts longer than the 64-byte steps, of ASCII with umlauts among it, with a sequence (valid, cut
+// off or invalid) at every place of a step and again one step later, also between the two bytes of
+// an umlaut: the whole input decodes and checks like its bytes handed over one at a time.
+TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
+    const std::vector<std::string> sequences = {"\xC3\xBC",
+                                                "\xC2\xA0",
+                                                "\xC3\x80\xC3\xBF",
+                                                "\xE2\x82\xAC",
+                                                "\xF0\x9F\x98\x80",
+                                                "\xC2\x81",
+                                                "\xC2\x80",
+                                                "\xC3",
+                                                "\xBC",
+                                                "\xFF",
+                                                "\xE2\x82",
                                                 "\xEF\xBB\xBF"};
+    std::string text;
+    for (std::size_t i = 0; i < 220; ++i) {
+        text +=
+            i % 7 == 3 ? std::string("\xC3\xBC") : std::string(1, static_cast<char>(i % 95 + 0x20));
+    }
     for (const std::string& sequence : sequences) {
         for (std::size_t at = 0; at <= 140; ++at) {
-            std::string input;
-            for (std::size_t i = 0; i < 220; ++i) {
-                input += static_cast<char>(i % 95 + 0x20);
-            }
+            std::string input = text;
             input.insert(at + 64, sequence);
             input.insert(at, sequence);
             std::vector<std::string_view> bytes;
