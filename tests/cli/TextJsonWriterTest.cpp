@@ -70,16 +70,25 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
         }
         texts.push_back(text);
     }
-    // Mostly plain runs, so that escapes fall at every place of the eight- and 64-byte steps.
-    const std::string_view mostlyPlain =
-        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80";
-    for (const std::size_t length : {9, 64, 65, 130, 3000}) {
-        std::string text(length, '\0');
-        for (char& c : text) {
-            c = mostlyPlain[std::uniform_int_distribution<std::size_t>(0, mostlyPlain.size() -
-                                                                              1)(random)];
+    // Mostly plain runs, so that escapes fall at every place of the eight- and 64-byte steps; the
+    // second alphabet has only bytes whose forms take one or two bytes, the third adds rare longer
+    // ones.
+    const std::string_view alphabets[] = {
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80",
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF",
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF"
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF"
+        "\x01\x80",
+    };
+    for (const std::string_view alphabet : alphabets) {
+        for (const std::size_t length : {9, 64, 65, 130, 3000}) {
+            std::string text(length, '\0');
+            for (char& c : text) {
+                c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() -
+                                                                               1)(random)];
+            }
+            texts.push_back(text);
         }
-        texts.push_back(text);
     }
     for (const std::string& text : texts) {
         EXPECT_EQ(Streamed(text, random), Dumped(text)) << text.size();
