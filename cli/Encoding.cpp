@@ -173,8 +173,9 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     return decoded;
 }
 
-std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
-    static const PieceEncoder encode = FastestEncoder();
+std::size_t EncodeUtf8Piece(std::string_view piece, char* dest, Kernel kernel) {
+    static const PieceEncoder fastest = FastestEncoder();
+    const PieceEncoder encode = kernel == Kernel::Fastest ? fastest : EncodeByWords;
     return encode(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
 }
 

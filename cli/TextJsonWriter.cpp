@@ -255,14 +255,15 @@ ChunkEscaper FastestEscaper() {
 
 } // namespace
 
-TextJsonWriter::TextJsonWriter(OutputWriter& output) : Output(output) {}
+TextJsonWriter::TextJsonWriter(OutputWriter& output, Kernel kernel) : Output(output), Way(kernel) {}
 
 void TextJsonWriter::Begin() {
     Output.Write("{\n  \"text\": \"");
 }
 
 void TextJsonWriter::Add(std::string_view piece) {
-    static const ChunkEscaper escape = FastestEscaper();
+    static const ChunkEscaper fastest = FastestEscaper();
+    const ChunkEscaper escape = Way == Kernel::Fastest ? fastest : EscapeByWords;
     while (!piece.empty()) {
         const std::string_view chunk = piece.substr(0, ChunkBytes);
         piece.remove_prefix(chunk.size());

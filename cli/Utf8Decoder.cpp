@@ -262,7 +262,9 @@ void Utf8Decoder::Check(std::string_view piece) {
 // Easy blocks are decoded whole where the processor can; else ASCII is copied in runs and
 // everything else decoded one sequence at a time.
 template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
-    static const BlockDecoder<Writes> decodeBlocks = FastestBlockDecoder<Writes>();
+    static const BlockDecoder<Writes> fastest = FastestBlockDecoder<Writes>();
+    const BlockDecoder<Writes> decodeBlocks =
+        Way == Kernel::Fastest ? fastest : DecodeNoBlocks<Writes>;
     if (Invalid) {
         return 0;
     }

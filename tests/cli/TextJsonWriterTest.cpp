@@ -36,9 +36,9 @@ private:
     OutputWriter Output;
 };
 
-std::string Streamed(std::string_view text, std::mt19937& random) {
+std::string Streamed(std::string_view text, std::mt19937& random, Kernel kernel) {
     CapturedOutput captured;
-    TextJsonWriter json(captured.Writer());
+    TextJsonWriter json(captured.Writer(), kernel);
     json.Begin();
     for (std::size_t done = 0; done < text.size();) {
         const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 9000)(random);
@@ -91,7 +91,9 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
         }
     }
     for (const std::string& text : texts) {
-        EXPECT_EQ(Streamed(text, random), Dumped(text)) << text.size();
+        for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+            EXPECT_EQ(Streamed(text, random, kernel), Dumped(text)) << text.size();
+        }
     }
 }
 

@@ -16,8 +16,9 @@ struct Decoded {
     bool operator==(const Decoded&) const = default;
 };
 
-Decoded DecodeInPieces(const std::vector<std::string_view>& pieces) {
-    Utf8Decoder decoder;
+Decoded DecodeInPieces(const std::vector<std::string_view>& pieces,
+                       Kernel kernel = Kernel::Fastest) {
+    Utf8Decoder decoder(kernel);
     Decoded decoded;
     for (const std::string_view piece : pieces) {
         std::string room(Utf8Decoder::Capacity(piece.size()), '\0');
@@ -88,7 +89,8 @@ TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
 
 // Texts longer than the 64-byte steps, of ASCII with umlauts among it, with a sequence (valid, cut
 // off or invalid) at every place of a step and again one step later, also between the two bytes of
-// an umlaut: the whole input decodes and checks like its bytes handed over one at a time.
+// an umlaut: the whole input decodes and checks like its bytes handed over one at a time, in the
+// fastest way and in the plain one.
 TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
     const std::vector<std::string> sequences = {"\xC3\xBC",
                                                 "\xC2\xA0",
@@ -116,12 +118,15 @@ TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
             for (std::size_t i = 0; i < input.size(); ++i) {
                 bytes.push_back(std::string_view(input).substr(i, 1));
             }
-            const Decoded whole = DecodeInPieces({input});
-            EXPECT_EQ(whole, DecodeInPieces(bytes)) << ::testing::PrintToString(input);
-            Utf8Decoder checker;
-            checker.Check(input);
-            checker.Finish();
-            EXPECT_EQ(checker.InvalidOffset(), whole.invalidOffset);
+            const Decoded oneByOne = DecodeInPieces(bytes, Kernel::Plain);
+            for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+                EXPECT_EQ(DecodeInPieces({input}, kernel), oneByOne)
+                    << ::testing::PrintToString(input);
+                Utf8Decoder checker(kernel);
+                checker.Check(input);
+                checker.Finish();
+                EXPECT_EQ(checker.InvalidOffset(), oneByOne.invalidOffset);
+            }
         }
     }
 }
