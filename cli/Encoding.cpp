@@ -120,10 +120,14 @@ LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::siz
     const auto& forms = Utf8OfEveryByte();
     char* const start = dest;
     for (std::size_t i = 0; i < n; i += WideBytes) {
-        const std::uint64_t valid =
-            n - i >= WideBytes ? ~std::uint64_t{0}
-                               : _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-        const __m512i v = _mm512_maskz_loadu_epi8(valid, bytes + i);
+        std::uint64_t valid = ~std::uint64_t{0};
+        __m512i v;
+        if (n - i >= WideBytes) {
+            v = _mm512_loadu_si512(bytes + i);
+        } else {
+            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
+        }
         const std::uint64_t high = _mm512_movepi8_mask(v);
         const std::uint64_t wide =
             high & _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xA0)));

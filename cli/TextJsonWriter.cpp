@@ -210,10 +210,14 @@ LETTERSTAT_WIDE_CODE std::size_t EscapeWide(const unsigned char* bytes, std::siz
     const __m512i matches = _mm512_load_si512(ShortEscapeMatches.data());
     char* const start = dest;
     for (std::size_t i = 0; i < n; i += WideBytes) {
-        const std::uint64_t valid =
-            n - i >= WideBytes ? ~std::uint64_t{0}
-                               : _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-        const __m512i v = _mm512_maskz_loadu_epi8(valid, bytes + i);
+        std::uint64_t valid = ~std::uint64_t{0};
+        __m512i v;
+        if (n - i >= WideBytes) {
+            v = _mm512_loadu_si512(bytes + i);
+        } else {
+            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
+        }
         const std::uint64_t high = _mm512_movepi8_mask(v);
         const std::uint64_t escapes =
             _mm512_cmpeq_epi8_mask(_mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, v, matches), v);
