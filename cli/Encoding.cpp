@@ -3,10 +3,15 @@
 #include "Utf8Decoder.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace letterstat::cli {
 
@@ -31,6 +36,134 @@ const std::array<ByteForm, 256>& Utf8OfEveryByte() {
     return table;
 }
 
+using PieceEncoder = std::size_t (*)(const unsigned char* bytes, std::size_t n, char* dest);
+
+// ASCII is copied eight bytes at a time.
+std::size_t EncodeByWords(const unsigned char* bytes, std::size_t n, char* dest) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    const auto& forms = Utf8OfEveryByte();
+    char* const start = dest;
+    std::size_t i = 0;
+    while (i < n) {
+        std::uint64_t word;
+        if (i + sizeof word <= n) {
+            // The ASCII bytes before the first other one; the rest is overwritten next.
+            std::memcpy(&word, bytes + i, sizeof word);
+            const std::uint64_t high = word & HighBits;
+            const std::size_t ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+            std::memcpy(dest, &word, sizeof word);
+            dest += ascii;
+            i += ascii;
+            if (ascii == sizeof word) {
+                continue;
+            }
+        }
+        const ByteForm& form = forms[bytes[i++]];
+        std::memcpy(dest, form.data(), form.size());
+        dest += form[LengthByte];
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#if defined(__x86_64__)
+
+#define LETTERSTAT_WIDE_CODE                                                                       \
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
+
+constexpr std::size_t WideBytes = 64;
+
+// Where the bytes of the leads and of the continuations go when the two are interleaved: byte i
+// of the first vector and then byte i of the second, for the low and the high half of the block.
+constexpr std::array<char, WideBytes> MakeInterleaving(std::size_t half) {
+    std::array<char, WideBytes> index{};
+    for (std::size_t i = 0; i < WideBytes / 2; ++i) {
+        index[2 * i] = static_cast<char>(half * WideBytes / 2 + i);
+        index[2 * i + 1] = static_cast<char>(WideBytes + half * WideBytes / 2 + i);
+    }
+    return index;
+}
+
+alignas(64) constexpr std::array<char, WideBytes> InterleaveLow = MakeInterleaving(0);
+alignas(64) constexpr std::array<char, WideBytes> InterleaveHigh = MakeInterleaving(1);
+constexpr std::uint64_t EvenBits = 0x5555555555555555;
+constexpr std::uint64_t OddBits = ~EvenBits;
+
+// Encodes up to 64 bytes (`valid` of them) that hold only ASCII and 0xA0 to 0xFF, without a
+// branch: each byte and its continuation byte (kept beyond ASCII only) are interleaved into 128
+// bytes and packed with two compresses.
+LETTERSTAT_WIDE_CODE inline __attribute__((always_inline)) char*
+EncodeLatinBlock(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest) {
+    const std::uint64_t upperHalf =
+        _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xC0)));
+    __m512i leads = _mm512_mask_mov_epi8(v, high, _mm512_set1_epi8(static_cast<char>(0xC2)));
+    leads = _mm512_mask_mov_epi8(leads, upperHalf, _mm512_set1_epi8(static_cast<char>(0xC3)));
+    const __m512i continuations = _mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xBF)));
+    const __m512i low =
+        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveLow.data()), continuations);
+    const __m512i highHalf =
+        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveHigh.data()), continuations);
+    const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(high, OddBits);
+    const std::uint64_t keepHigh =
+        _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(high >> 32, OddBits);
+    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepLow, low));
+    dest += __builtin_popcountll(keepLow);
+    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepHigh, highHalf));
+    return dest + __builtin_popcountll(keepHigh);
+}
+
+// 64 bytes at a time, by EncodeLatinBlock where a block holds no byte of 0x80 to 0x9F (whose
+// characters take three bytes or are rare), else byte by byte from the table; the last block is
+// read with a masked load.
+LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::size_t n, char* dest) {
+    const auto& forms = Utf8OfEveryByte();
+    char* const start = dest;
+    for (std::size_t i = 0; i < n; i += WideBytes) {
+        std::uint64_t valid = ~std::uint64_t{0};
+        __m512i v;
+        if (n - i >= WideBytes) {
+            v = _mm512_loadu_si512(bytes + i);
+        } else {
+            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
+            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
+        }
+        const std::uint64_t high = _mm512_movepi8_mask(v);
+        const std::uint64_t wide =
+            high & _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xA0)));
+        if (wide == 0) {
+            dest = EncodeLatinBlock(v, valid, high, dest);
+            continue;
+        }
+        for (std::size_t j = i; j < std::min(n, i + WideBytes); ++j) {
+            const ByteForm& form = forms[bytes[j]];
+            std::memcpy(dest, form.data(), form.size());
+            dest += form[LengthByte];
+        }
+    }
+    return static_cast<std::size_t>(dest - start);
+}
+
+#undef LETTERSTAT_WIDE_CODE
+
+PieceEncoder FastestEncoder() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+        __builtin_cpu_supports("popcnt")) {
+        return EncodeWide;
+    }
+    return EncodeByWords;
+}
+
+#else
+
+PieceEncoder FastestEncoder() {
+    return EncodeByWords;
+}
+
+#endif
+
 } // namespace
 
 DecodedText DecodeUtf8(std::string_view bytes) {
@@ -44,33 +177,10 @@ DecodedText DecodeUtf8(std::string_view bytes) {
     return decoded;
 }
 
-// ASCII is copied eight bytes at a time.
-std::size_t EncodeUtf8Piece(std::string_view piece, char* dest) {
-    constexpr std::uint64_t HighBits = 0x8080808080808080;
-    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-    const auto& forms = Utf8OfEveryByte();
-    char* const start = dest;
-    std::size_t i = 0;
-    while (i < piece.size()) {
-        std::uint64_t word;
-        if (i + sizeof word <= piece.size()) {
-            // The ASCII bytes before the first other one; the rest is overwritten next.
-            std::memcpy(&word, piece.data() + i, sizeof word);
-            const std::uint64_t high = word & HighBits;
-            const std::size_t ascii =
-                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
-            std::memcpy(dest, &word, sizeof word);
-            dest += ascii;
-            i += ascii;
-            if (ascii == sizeof word) {
-                continue;
-            }
-        }
-        const ByteForm& form = forms[static_cast<unsigned char>(piece[i++])];
-        std::memcpy(dest, form.data(), form.size());
-        dest += form[LengthByte];
-    }
-    return static_cast<std::size_t>(dest - start);
+std::size_t EncodeUtf8Piece(std::string_view piece, char* dest, Kernel kernel) {
+    static const PieceEncoder fastest = FastestEncoder();
+    const PieceEncoder encode = kernel == Kernel::Fastest ? fastest : EncodeByWords;
+    return encode(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 #include "Options.h"
+#include "Utf8Decoder.h"
 
 #include <cstddef>
 #include <optional>
@@ -21,14 +22,15 @@ struct DecodedText {
 // "?".
 DecodedText DecodeUtf8(std::string_view bytes);
 
-// Room that EncodeUtf8Piece needs for n bytes.
+// Room that EncodeUtf8Piece needs for n bytes: three per byte for the longest form, and slack for
+// whole 64-byte stores.
 constexpr std::size_t Utf8Capacity(std::size_t n) {
-    return n * 3 + 8;
+    return n * 3 + 64;
 }
 
 // Writes the UTF-8 form of a Windows-1252 piece at dest (room for Utf8Capacity(piece.size()))
 // and returns how many bytes it wrote.
-std::size_t EncodeUtf8Piece(std::string_view piece, char* dest);
+std::size_t EncodeUtf8Piece(std::string_view piece, char* dest, Kernel kernel = Kernel::Fastest);
 
 // The UTF-8 form of a Windows-1252 text, byte by byte.
 std::string Cp1252ToUtf8(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalysisState.h"
+#include "Utf8Decoder.h"
 
 #include <string_view>
 
@@ -13,7 +14,7 @@ class OutputWriter;
 // two-space indented dump.
 class TextJsonWriter {
 public:
-    explicit TextJsonWriter(OutputWriter& output);
+    explicit TextJsonWriter(OutputWriter& output, Kernel kernel = Kernel::Fastest);
 
     // Writes the start of the document; called once, before the first piece.
     void Begin();
@@ -26,6 +27,7 @@ public:
 
 private:
     OutputWriter& Output;
+    Kernel Way;
 };
 
 } // namespace letterstat::cli

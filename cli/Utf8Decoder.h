@@ -7,14 +7,21 @@
 
 namespace letterstat::cli {
 
+// Which way a text kernel goes: the fastest that the processor runs, or the plain one that every
+// processor runs; the tests hold the two to each other.
+enum class Kernel { Fastest, Plain };
+
 // Decodes UTF-8 that arrives in pieces into Windows-1252. A sequence cut between two pieces is
 // carried over to the next; a character that Windows-1252 lacks becomes one "?". A byte-order
 // mark at the very start of the input is dropped (one elsewhere is a "?"). Decoding stops for good
 // at the first invalid sequence; its offset counts every byte of the input, the mark included.
 class Utf8Decoder {
 public:
-    // Room that Decode needs for a piece of n bytes.
-    static constexpr std::size_t Capacity(std::size_t n) { return n + 16; }
+    explicit Utf8Decoder(Kernel kernel = Kernel::Fastest) : Way(kernel) {}
+
+    // Room that Decode needs for a piece of n bytes: at most one byte per byte, and slack for
+    // whole 64-byte stores.
+    static constexpr std::size_t Capacity(std::size_t n) { return n + 64; }
 
     // Decodes the piece into dest (room for Capacity(piece.size())); returns the bytes written,
     // which stop before an invalid sequence.
@@ -38,6 +45,7 @@ private:
     void Put(char32_t character, char*& dest);
     void PutUnlessOpeningMark(char32_t character, std::size_t start, char*& dest);
 
+    Kernel Way;
     std::optional<std::size_t> Invalid;
     std::size_t ReplacedCount = 0;
     std::size_t Offset = 0; // offset in the whole input of the next byte to decode

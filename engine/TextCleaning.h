@@ -13,9 +13,9 @@ namespace letterstat {
 const Text& NormalizeText(AnalysisState& state, std::string_view input);
 
 // Room that CleanPiece needs for n input bytes: six per byte for the longest word, and slack for
-// whole-word stores.
+// whole-word and 64-byte stores.
 constexpr std::size_t CleanedCapacity(std::size_t n) {
-    return n * 6 + 16;
+    return n * 6 + 64;
 }
 
 // Writes what the bytes of the piece turn into at dest, which has room for

@@ -36,9 +36,9 @@ private:
     OutputWriter Output;
 };
 
-std::string Streamed(std::string_view text, std::mt19937& random) {
+std::string Streamed(std::string_view text, std::mt19937& random, Kernel kernel) {
     CapturedOutput captured;
-    TextJsonWriter json(captured.Writer());
+    TextJsonWriter json(captured.Writer(), kernel);
     json.Begin();
     for (std::size_t done = 0; done < text.size();) {
         const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 9000)(random);
@@ -70,19 +70,30 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
         }
         texts.push_back(text);
     }
-    // Mostly plain runs, so that escapes fall at every place of the eight-byte steps.
-    const std::string_view mostlyPlain =
-        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80";
-    for (const std::size_t length : {9, 64, 3000}) {
-        std::string text(length, '\0');
-        for (char& c : text) {
-            c = mostlyPlain[std::uniform_int_distribution<std::size_t>(0, mostlyPlain.size() -
-                                                                              1)(random)];
+    // Mostly plain runs, so that escapes fall at every place of the eight- and 64-byte steps; the
+    // second alphabet has only bytes whose forms take one or two bytes, the third adds rare longer
+    // ones.
+    const std::string_view alphabets[] = {
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\x01\xE4\x80",
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF",
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF"
+        "ABCDEFGHIJ KLMNOPQRS TUVWXYZ abcdefghij~\x7F\"\\\n\r\t\b\f\xA0\xBF\xC0\xC4\xE4\xDF\xFF"
+        "\x01\x80",
+    };
+    for (const std::string_view alphabet : alphabets) {
+        for (const std::size_t length : {9, 64, 65, 130, 3000}) {
+            std::string text(length, '\0');
+            for (char& c : text) {
+                c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() -
+                                                                               1)(random)];
+            }
+            texts.push_back(text);
         }
-        texts.push_back(text);
     }
     for (const std::string& text : texts) {
-        EXPECT_EQ(Streamed(text, random), Dumped(text)) << text.size();
+        for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+            EXPECT_EQ(Streamed(text, random, kernel), Dumped(text)) << text.size();
+        }
     }
 }
 

@@ -16,8 +16,9 @@ struct Decoded {
     bool operator==(const Decoded&) const = default;
 };
 
-Decoded DecodeInPieces(const std::vector<std::string_view>& pieces) {
-    Utf8Decoder decoder;
+Decoded DecodeInPieces(const std::vector<std::string_view>& pieces,
+                       Kernel kernel = Kernel::Fastest) {
+    Utf8Decoder decoder(kernel);
     Decoded decoded;
     for (const std::string_view piece : pieces) {
         std::string room(Utf8Decoder::Capacity(piece.size()), '\0');
@@ -83,6 +84,50 @@ TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
         }
         EXPECT_EQ(DecodeInPieces(pieces), DecodeInPieces({input}))
             << ::testing::PrintToString(input);
+    }
+}
+
+// Texts longer than the 64-byte steps, of ASCII with umlauts among it, with a sequence (valid, cut
+// off or invalid) at every place of a step and again one step later, also between the two bytes of
+// an umlaut: the whole input decodes and checks like its bytes handed over one at a time, in the
+// fastest way and in the plain one.
+TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
+    const std::vector<std::string> sequences = {"\xC3\xBC",
+                                                "\xC2\xA0",
+                                                "\xC3\x80\xC3\xBF",
+                                                "\xE2\x82\xAC",
+                                                "\xF0\x9F\x98\x80",
+                                                "\xC2\x81",
+                                                "\xC2\x80",
+                                                "\xC3",
+                                                "\xBC",
+                                                "\xFF",
+                                                "\xE2\x82",
+                                                "\xEF\xBB\xBF"};
+    std::string text;
+    for (std::size_t i = 0; i < 220; ++i) {
+        text +=
+            i % 7 == 3 ? std::string("\xC3\xBC") : std::string(1, static_cast<char>(i % 95 + 0x20));
+    }
+    for (const std::string& sequence : sequences) {
+        for (std::size_t at = 0; at <= 140; ++at) {
+            std::string input = text;
+            input.insert(at + 64, sequence);
+            input.insert(at, sequence);
+            std::vector<std::string_view> bytes;
+            for (std::size_t i = 0; i < input.size(); ++i) {
+                bytes.push_back(std::string_view(input).substr(i, 1));
+            }
+            const Decoded oneByOne = DecodeInPieces(bytes, Kernel::Plain);
+            for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+                EXPECT_EQ(DecodeInPieces({input}, kernel), oneByOne)
+                    << ::testing::PrintToString(input);
+                Utf8Decoder checker(kernel);
+                checker.Check(input);
+                checker.Finish();
+                EXPECT_EQ(checker.InvalidOffset(), oneByOne.invalidOffset);
+            }
+        }
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(FiveBlockStreamTest, PiecesGiveTheBlocksOfTheInsertionLoopAtEveryCut) {
     testing::RandomTexts random(0xF1FE);
-    for (std::size_t length = 0; length <= 32; ++length) {
+    for (std::size_t length = 0; length <= 150; ++length) {
         const Text text = random.Make(length, length % 2 == 0 ? testing::AllBytes : "A \r\n");
         AnalysisState state;
         const Text expected = reference::MakeFiveBlocks(state, text);
