@@ -5,7 +5,7 @@
 #include "TextConsumer.h"
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace letterstat::cli {
 
@@ -33,7 +33,7 @@ private:
     std::function<void()> EndText;
     ResultFile& File;
     QuadgramScore Quadgrams;
-    std::vector<char> Scratch;
+    std::unique_ptr<char[]> Scratch; // as much as is written is touched
 };
 
 } // namespace letterstat::cli

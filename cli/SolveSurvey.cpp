@@ -16,13 +16,15 @@ constexpr std::size_t ChunkBytes = InputReader::PieceBytes;
 
 } // namespace
 
-SolveSurvey::SolveSurvey(bool columns) : Columns(columns), Scratch(CleanedCapacity(ChunkBytes)) {}
+SolveSurvey::SolveSurvey(bool columns)
+    : Columns(columns),
+      Scratch(std::make_unique_for_overwrite<char[]>(CleanedCapacity(ChunkBytes))) {}
 
 void SolveSurvey::OnPiece(std::string_view piece) {
     Characters += piece.size();
     for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-        const std::size_t n = CleanPiece(piece.substr(done, ChunkBytes), Scratch.data());
-        const std::string_view letters(Scratch.data(), n);
+        const std::size_t n = CleanPiece(piece.substr(done, ChunkBytes), Scratch.get());
+        const std::string_view letters(Scratch.get(), n);
         LetterTotal += n;
         if (!Columns) {
             AddLetterCounts(LetterCounts, letters);

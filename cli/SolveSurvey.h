@@ -4,7 +4,7 @@
 #include "LetterTally.h"
 #include "TextConsumer.h"
 
-#include <vector>
+#include <memory>
 
 namespace letterstat::cli {
 
@@ -33,7 +33,7 @@ private:
     bool InFirstText = true;
     Number Characters = 0;
     Number LetterTotal = 0;
-    std::vector<char> Scratch;
+    std::unique_ptr<char[]> Scratch; // as much as is written is touched
 };
 
 } // namespace letterstat::cli

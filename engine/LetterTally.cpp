@@ -35,7 +35,7 @@ constexpr Number TextsBeforeFlush = CounterLimit / 2;
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-constexpr int LettersPerPass = 13; // tallies that stay in registers beside the letters
+constexpr int LettersPerPass = 26; // tallies that stay in registers beside the letters
 constexpr std::size_t ChunkResidues = 64;
 constexpr std::size_t MaxBlocks = 255;
 

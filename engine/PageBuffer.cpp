@@ -16,7 +16,7 @@ constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 
 } // namespace
 
-PageBuffer::PageBuffer(std::size_t bytes) {
+PageBuffer::PageBuffer(std::size_t bytes, Start start) {
     const std::size_t rounded = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     void* memory = std::aligned_alloc(HugePageBytes, rounded == 0 ? HugePageBytes : rounded);
     if (memory == nullptr) {
@@ -25,7 +25,9 @@ PageBuffer::PageBuffer(std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
     ::madvise(memory, rounded, MADV_HUGEPAGE); // advice only: small pages serve as well
 #endif
-    std::memset(memory, 0, bytes);
+    if (start == Start::Zeroed) {
+        std::memset(memory, 0, bytes);
+    }
     Memory.reset(memory);
 }
 

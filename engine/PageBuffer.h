@@ -5,11 +5,14 @@
 
 namespace letterstat {
 
-// Zeroed memory for a large table, in huge pages where the system grants them: a table of a few
+// Memory for a large table, in huge pages where the system grants them: a table of a few
 // megabytes then costs one page fault instead of hundreds, and few translation misses.
 class PageBuffer {
 public:
-    explicit PageBuffer(std::size_t bytes);
+    enum class Start { Zeroed, Unset };
+
+    // Unset for a table that its owner fills whole at once.
+    explicit PageBuffer(std::size_t bytes, Start start = Start::Zeroed);
 
     void* Data() const { return Memory.get(); }
 
