@@ -131,6 +131,11 @@ LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::siz
         const std::uint64_t high = _mm512_movepi8_mask(v);
         const std::uint64_t wide =
             high & _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xA0)));
+        if (high == 0) { // ASCII, the same bytes in both encodings
+            _mm512_storeu_si512(dest, v);
+            dest += __builtin_popcountll(valid);
+            continue;
+        }
         if (wide == 0) {
             dest = EncodeLatinBlock(v, valid, high, dest);
             continue;

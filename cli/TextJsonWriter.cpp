@@ -224,6 +224,11 @@ LETTERSTAT_WIDE_CODE std::size_t EscapeWide(const unsigned char* bytes, std::siz
         const std::uint64_t longForms =
             (_mm512_cmplt_epu8_mask(v, WideSplat(0x20)) & ~escapes & valid) |
             (high & _mm512_cmplt_epu8_mask(v, WideSplat(0xA0)));
+        if ((longForms | high | escapes) == 0) { // plain ASCII, the most common block
+            _mm512_storeu_si512(dest, v);
+            dest += __builtin_popcountll(valid);
+            continue;
+        }
         if (longForms == 0) {
             dest = EscapeShortForms(v, valid, high, escapes, dest);
             continue;
