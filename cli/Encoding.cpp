@@ -1,6 +1,7 @@
 #include "Encoding.h"
 
 #include "Utf8Decoder.h"
+#include "WideBlocks.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -74,19 +75,6 @@ std::size_t EncodeByWords(const unsigned char* bytes, std::size_t n, char* dest)
 
 constexpr std::size_t WideBytes = 64;
 
-// Where the bytes of the leads and of the continuations go when the two are interleaved: byte i
-// of the first vector and then byte i of the second, for the low and the high half of the block.
-constexpr std::array<char, WideBytes> MakeInterleaving(std::size_t half) {
-    std::array<char, WideBytes> index{};
-    for (std::size_t i = 0; i < WideBytes / 2; ++i) {
-        index[2 * i] = static_cast<char>(half * WideBytes / 2 + i);
-        index[2 * i + 1] = static_cast<char>(WideBytes + half * WideBytes / 2 + i);
-    }
-    return index;
-}
-
-alignas(64) constexpr std::array<char, WideBytes> InterleaveLow = MakeInterleaving(0);
-alignas(64) constexpr std::array<char, WideBytes> InterleaveHigh = MakeInterleaving(1);
 constexpr std::uint64_t EvenBits = 0x5555555555555555;
 constexpr std::uint64_t OddBits = ~EvenBits;
 
@@ -100,10 +88,10 @@ EncodeLatinBlock(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest)
     __m512i leads = _mm512_mask_mov_epi8(v, high, _mm512_set1_epi8(static_cast<char>(0xC2)));
     leads = _mm512_mask_mov_epi8(leads, upperHalf, _mm512_set1_epi8(static_cast<char>(0xC3)));
     const __m512i continuations = _mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xBF)));
-    const __m512i low =
-        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveLow.data()), continuations);
-    const __m512i highHalf =
-        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveHigh.data()), continuations);
+    const __m512i low = _mm512_permutex2var_epi8(
+        leads, _mm512_load_si512(wide::InterleaveLow.data()), continuations);
+    const __m512i highHalf = _mm512_permutex2var_epi8(
+        leads, _mm512_load_si512(wide::InterleaveHigh.data()), continuations);
     const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(high, OddBits);
     const std::uint64_t keepHigh =
         _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(high >> 32, OddBits);
@@ -152,10 +140,7 @@ LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::siz
 #undef LETTERSTAT_WIDE_CODE
 
 PieceEncoder FastestEncoder() {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-        __builtin_cpu_supports("popcnt")) {
+    if (wide::Available()) {
         return EncodeWide;
     }
     return EncodeByWords;

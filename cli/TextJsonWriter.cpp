@@ -2,6 +2,7 @@
 
 #include "Encoding.h"
 #include "OutputWriter.h"
+#include "WideBlocks.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -155,19 +156,6 @@ constexpr std::array<char, WideBytes> MakeShortEscapeLetters() {
 alignas(64) constexpr std::array<char, WideBytes> ShortEscapeMatches = MakeShortEscapeMatches();
 alignas(64) constexpr std::array<char, WideBytes> ShortEscapeLetters = MakeShortEscapeLetters();
 
-// Where the first and the second bytes of the forms go when the two are interleaved: byte i of the
-// first vector and then byte i of the second, for the low and the high half of the block.
-constexpr std::array<char, WideBytes> MakeInterleaving(std::size_t half) {
-    std::array<char, WideBytes> index{};
-    for (std::size_t i = 0; i < WideBytes / 2; ++i) {
-        index[2 * i] = static_cast<char>(half * WideBytes / 2 + i);
-        index[2 * i + 1] = static_cast<char>(WideBytes + half * WideBytes / 2 + i);
-    }
-    return index;
-}
-
-alignas(64) constexpr std::array<char, WideBytes> InterleaveLow = MakeInterleaving(0);
-alignas(64) constexpr std::array<char, WideBytes> InterleaveHigh = MakeInterleaving(1);
 constexpr std::uint64_t EvenBits = 0x5555555555555555;
 constexpr std::uint64_t OddBits = ~EvenBits;
 
@@ -189,9 +177,9 @@ EscapeShortForms(__m512i v, std::uint64_t valid, std::uint64_t high, std::uint64
         _mm512_mask_permutexvar_epi8(_mm512_and_si512(v, WideSplat(0xBF)), escapes, v,
                                      _mm512_load_si512(ShortEscapeLetters.data()));
     const __m512i low =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveLow.data()), seconds);
+        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(wide::InterleaveLow.data()), seconds);
     const __m512i highHalf =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveHigh.data()), seconds);
+        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(wide::InterleaveHigh.data()), seconds);
     const std::uint64_t twoBytes = high | escapes;
     const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(twoBytes, OddBits);
     const std::uint64_t keepHigh =
@@ -245,10 +233,7 @@ LETTERSTAT_WIDE_CODE std::size_t EscapeWide(const unsigned char* bytes, std::siz
 #undef LETTERSTAT_WIDE_CODE
 
 ChunkEscaper FastestEscaper() {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-        __builtin_cpu_supports("popcnt")) {
+    if (wide::Available()) {
         return EscapeWide;
     }
     return EscapeByWords;

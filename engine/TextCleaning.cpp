@@ -1,6 +1,7 @@
 #include "TextCleaning.h"
 
 #include "CleaningKernels.h"
+#include "WideBlocks.h"
 
 #include <algorithm>
 #include <array>
@@ -197,20 +198,6 @@ alignas(64) constexpr std::array<char, WideBytes> TwoLetterMatches = MakeTwoLett
 alignas(64) constexpr std::array<char, WideBytes> FirstLetters = MakeTwoLetterTable(0);
 alignas(64) constexpr std::array<char, WideBytes> SecondLetters = MakeTwoLetterTable(1);
 
-// Where the bytes of the first and of the second letters go when the two are interleaved: byte i
-// of the first vector and then byte i of the second, for the low and the high half of the block.
-constexpr std::array<char, WideBytes> MakeInterleaving(std::size_t half) {
-    std::array<char, WideBytes> index{};
-    for (std::size_t i = 0; i < WideBytes / 2; ++i) {
-        index[2 * i] = static_cast<char>(half * WideBytes / 2 + i);
-        index[2 * i + 1] = static_cast<char>(WideBytes + half * WideBytes / 2 + i);
-    }
-    return index;
-}
-
-alignas(64) constexpr std::array<char, WideBytes> InterleaveLow = MakeInterleaving(0);
-alignas(64) constexpr std::array<char, WideBytes> InterleaveHigh = MakeInterleaving(1);
-
 LETTERSTAT_WIDE_CODE __m512i WideSplat(int byte) {
     return _mm512_set1_epi8(static_cast<char>(byte));
 }
@@ -251,8 +238,8 @@ LETTERSTAT_WIDE_CODE char* CleanInterleaved(__m512i v, __m512i upper, std::uint6
     const __m512i firsts = _mm512_mask_permutexvar_epi8(_mm512_maskz_mov_epi8(letters, upper),
                                                         twoLetters, v, WideLoad(FirstLetters));
     const __m512i seconds = _mm512_maskz_permutexvar_epi8(twoLetters, v, WideLoad(SecondLetters));
-    const __m512i low = _mm512_permutex2var_epi8(firsts, WideLoad(InterleaveLow), seconds);
-    const __m512i high = _mm512_permutex2var_epi8(firsts, WideLoad(InterleaveHigh), seconds);
+    const __m512i low = _mm512_permutex2var_epi8(firsts, WideLoad(wide::InterleaveLow), seconds);
+    const __m512i high = _mm512_permutex2var_epi8(firsts, WideLoad(wide::InterleaveHigh), seconds);
     dest = StoreLetters(low, _mm512_test_epi8_mask(low, low), dest);
     return StoreLetters(high, _mm512_test_epi8_mask(high, high), dest);
 }
@@ -299,10 +286,7 @@ bool HasAvx2() {
 }
 
 bool HasAvx512Compress() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("popcnt");
+    return wide::Available();
 }
 
 #endif
