@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace letterstat {
@@ -75,8 +77,17 @@ BigramCollector::BigramCollector() : BigramCollector(std::numeric_limits<Counter
 
 // A segment adds one to at most as many counters of a table as it has bytes.
 BigramCollector::BigramCollector(Number carryEvery)
-    : Memory(2 * CellCount * sizeof(Counter)), Totals(static_cast<Counter*>(Memory.Data())),
-      CarryEvery(std::clamp<Number>(carryEvery, 1, std::numeric_limits<Counter>::max())) {}
+    : Memory(static_cast<Counter*>(std::calloc(2 * CellCount, sizeof(Counter)))),
+      Totals(Memory.get()),
+      CarryEvery(std::clamp<Number>(carryEvery, 1, std::numeric_limits<Counter>::max())) {
+    if (!Memory) {
+        throw std::bad_alloc();
+    }
+}
+
+void BigramCollector::Release::operator()(Counter* counters) const {
+    std::free(counters);
+}
 
 // Keeps the occurrence if fewer than ten of its pair came before. Called when the table at hand
 // holds fewer than ten since the last carry, which it must for the occurrence to be kept.

@@ -2,10 +2,10 @@
 
 #include "AnalysisState.h"
 #include "BigramRanking.h"
-#include "PageBuffer.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +53,10 @@ private:
     // so that a pair repeated at every position does not wait on its own previous store; 32 bits,
     // so that the cells of a text's pairs take few cache lines, carried into 64-bit totals before
     // they could overflow.
-    PageBuffer Memory;
+    struct Release {
+        void operator()(Counter* counters) const;
+    };
+    std::unique_ptr<Counter[], Release> Memory; // zero pages from the system, mapped when touched
     Counter* Totals;
     std::vector<Number> Carried; // empty until the first carry, which few texts reach
     Number SinceCarry = 0;
