@@ -33,7 +33,9 @@ constexpr Number TextsBeforeFlush = CounterLimit / 2;
 // GCC 12 takes the undefined start values inside its AVX-512 intrinsics for uninitialized ones.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 constexpr int LettersPerPass = 26; // tallies that stay in registers beside the letters
 constexpr std::size_t ChunkResidues = 64;

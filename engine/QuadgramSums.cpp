@@ -70,7 +70,9 @@ double Portable(const QuadgramTable& table, const unsigned char* c, std::size_t 
 // GCC 12 takes the undefined start values inside its AVX-512 intrinsics for uninitialized ones.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // Sixteen capitals from c on as 32-bit numbers.
 __attribute__((target("avx512f"))) inline __m512i Widened(const unsigned char* c) {
