@@ -18,7 +18,6 @@ public:
 
     // The texts of the files read, in order; a file without letters gives an empty text.
     const std::vector<Text>& Texts() const { return Letters; }
-    std::vector<Text>& Texts() { return Letters; }
 
     // All letters of all files, one after the other.
     Text Joined() const;

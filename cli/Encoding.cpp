@@ -1,5 +1,6 @@
 #include "Encoding.h"
 
+#include "ByteForms.h"
 #include "Utf8Decoder.h"
 #include "WideBlocks.h"
 #include "Windows1252.h"
@@ -18,22 +19,14 @@ namespace letterstat::cli {
 
 namespace {
 
-// The UTF-8 form of a byte in the first bytes, its length in the last, so that one entry is read
-// and all eight bytes are stored at once.
-using ByteForm = std::array<char, 8>;
-constexpr std::size_t LengthByte = 7;
+std::string Utf8Form(unsigned char byte) {
+    std::string form;
+    AppendUtf8(form, Cp1252ToUnicode(byte));
+    return form;
+}
 
-const std::array<ByteForm, 256>& Utf8OfEveryByte() {
-    static const std::array<ByteForm, 256> table = [] {
-        std::array<ByteForm, 256> forms{};
-        for (int byte = 0; byte < 256; ++byte) {
-            std::string form;
-            AppendUtf8(form, Cp1252ToUnicode(static_cast<unsigned char>(byte)));
-            std::memcpy(forms[byte].data(), form.data(), form.size());
-            forms[byte][LengthByte] = static_cast<char>(form.size());
-        }
-        return forms;
-    }();
+const ByteForms& Utf8OfEveryByte() {
+    static const ByteForms table = MakeByteForms(Utf8Form);
     return table;
 }
 
@@ -41,31 +34,9 @@ using PieceEncoder = std::size_t (*)(const unsigned char* bytes, std::size_t n, 
 
 // ASCII is copied eight bytes at a time.
 std::size_t EncodeByWords(const unsigned char* bytes, std::size_t n, char* dest) {
-    constexpr std::uint64_t HighBits = 0x8080808080808080;
     static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-    const auto& forms = Utf8OfEveryByte();
-    char* const start = dest;
-    std::size_t i = 0;
-    while (i < n) {
-        std::uint64_t word;
-        if (i + sizeof word <= n) {
-            // The ASCII bytes before the first other one; the rest is overwritten next.
-            std::memcpy(&word, bytes + i, sizeof word);
-            const std::uint64_t high = word & HighBits;
-            const std::size_t ascii =
-                high == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
-            std::memcpy(dest, &word, sizeof word);
-            dest += ascii;
-            i += ascii;
-            if (ascii == sizeof word) {
-                continue;
-            }
-        }
-        const ByteForm& form = forms[bytes[i++]];
-        std::memcpy(dest, form.data(), form.size());
-        dest += form[LengthByte];
-    }
-    return static_cast<std::size_t>(dest - start);
+    return PutFormsByWords(Utf8OfEveryByte(), bytes, n, dest,
+                           [](std::uint64_t word) { return word & 0x8080808080808080; });
 }
 
 #if defined(__x86_64__)
@@ -128,11 +99,7 @@ LETTERSTAT_WIDE_CODE std::size_t EncodeWide(const unsigned char* bytes, std::siz
             dest = EncodeLatinBlock(v, valid, high, dest);
             continue;
         }
-        for (std::size_t j = i; j < std::min(n, i + WideBytes); ++j) {
-            const ByteForm& form = forms[bytes[j]];
-            std::memcpy(dest, form.data(), form.size());
-            dest += form[LengthByte];
-        }
+        dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
     }
     return static_cast<std::size_t>(dest - start);
 }

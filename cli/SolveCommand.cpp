@@ -34,15 +34,13 @@ public:
         : Reader(context.input),
           Reread(Reader.Rereadable(context.options.outputFile.value_or(std::string()))) {}
 
-    // The first pass; returns the number of characters read.
-    Number Survey(TextConsumer& consumer) {
+    void Survey(TextConsumer& consumer) {
         if (Reread) {
             Reader.Read(consumer);
-            return 0;
+        } else {
+            Reader.Read(Kept);
+            Replay(Kept.Texts(), consumer);
         }
-        Reader.Read(Kept);
-        Replay(Kept.Texts(), consumer);
-        return Kept.CharactersRead();
     }
 
     void Again(TextConsumer& consumer) {

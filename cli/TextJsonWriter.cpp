@@ -1,5 +1,6 @@
 #include "TextJsonWriter.h"
 
+#include "ByteForms.h"
 #include "Encoding.h"
 #include "OutputWriter.h"
 #include "WideBlocks.h"
@@ -20,10 +21,7 @@ namespace letterstat::cli {
 
 namespace {
 
-// The JSON string form of a byte in the first bytes ("\u001f" at the longest), its length in the
-// last, so that one entry is read and all eight bytes are stored at once.
-using ByteForm = std::array<char, 8>;
-constexpr std::size_t LengthByte = 7;
+// The JSON string form of a byte is "\u001f" at the longest.
 constexpr std::size_t LongestForm = 6;
 constexpr std::size_t ChunkBytes = 4096;
 constexpr std::size_t StoreSlack = 64;
@@ -56,16 +54,8 @@ std::string EscapedForm(unsigned char byte) {
     return form;
 }
 
-const std::array<ByteForm, 256>& JsonOfEveryByte() {
-    static const std::array<ByteForm, 256> table = [] {
-        std::array<ByteForm, 256> forms{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const std::string form = EscapedForm(static_cast<unsigned char>(byte));
-            std::memcpy(forms[byte].data(), form.data(), form.size());
-            forms[byte][LengthByte] = static_cast<char>(form.size());
-        }
-        return forms;
-    }();
+const ByteForms& JsonOfEveryByte() {
+    static const ByteForms table = MakeByteForms(EscapedForm);
     return table;
 }
 
@@ -91,29 +81,7 @@ using ChunkEscaper = std::size_t (*)(const unsigned char* bytes, std::size_t n, 
 
 // Plain bytes are copied eight at a time.
 std::size_t EscapeByWords(const unsigned char* bytes, std::size_t n, char* dest) {
-    const auto& forms = JsonOfEveryByte();
-    char* const start = dest;
-    std::size_t i = 0;
-    while (i < n) {
-        std::uint64_t word;
-        if (i + sizeof word <= n) {
-            // The plain bytes before the first other one; the rest is overwritten next.
-            std::memcpy(&word, bytes + i, sizeof word);
-            const std::uint64_t marks = NotPlain(word);
-            const std::size_t plain =
-                marks == 0 ? sizeof word : static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
-            std::memcpy(dest, &word, sizeof word);
-            dest += plain;
-            i += plain;
-            if (plain == sizeof word) {
-                continue;
-            }
-        }
-        const ByteForm& form = forms[bytes[i++]];
-        std::memcpy(dest, form.data(), form.size());
-        dest += form[LengthByte];
-    }
-    return static_cast<std::size_t>(dest - start);
+    return PutFormsByWords(JsonOfEveryByte(), bytes, n, dest, NotPlain);
 }
 
 #if defined(__x86_64__)
@@ -221,11 +189,7 @@ LETTERSTAT_WIDE_CODE std::size_t EscapeWide(const unsigned char* bytes, std::siz
             dest = EscapeShortForms(v, valid, high, escapes, dest);
             continue;
         }
-        for (std::size_t j = i; j < std::min(n, i + WideBytes); ++j) {
-            const ByteForm& form = forms[bytes[j]];
-            std::memcpy(dest, form.data(), form.size());
-            dest += form[LengthByte];
-        }
+        dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
     }
     return static_cast<std::size_t>(dest - start);
 }

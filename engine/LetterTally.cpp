@@ -1,6 +1,7 @@
 #include "LetterTally.h"
 
 #include "CapitalLetters.h"
+#include "WideBlocks.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,12 +31,7 @@ constexpr Number TextsBeforeFlush = CounterLimit / 2;
 // blocks, in 8-bit tallies in registers that go to the counters before 255 blocks fill them.
 #if defined(__x86_64__)
 
-// GCC 12 takes the undefined start values inside its AVX-512 intrinsics for uninitialized ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+LETTERSTAT_AVX512_CODE_BEGIN
 
 constexpr int LettersPerPass = 26; // tallies that stay in registers beside the letters
 constexpr std::size_t ChunkResidues = 64;
@@ -85,7 +81,7 @@ __attribute__((target("avx512f,avx512bw"))) void AddBlocksAvx512(std::uint16_t* 
     }
 }
 
-#pragma GCC diagnostic pop
+LETTERSTAT_AVX512_CODE_END
 
 bool HasAvx512() {
     static const bool available =

@@ -1,7 +1,6 @@
 #include "PageBuffer.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #if defined(__linux__)
@@ -16,7 +15,7 @@ constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 
 } // namespace
 
-PageBuffer::PageBuffer(std::size_t bytes, Start start) {
+PageBuffer::PageBuffer(std::size_t bytes) {
     const std::size_t rounded = (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     void* memory = std::aligned_alloc(HugePageBytes, rounded == 0 ? HugePageBytes : rounded);
     if (memory == nullptr) {
@@ -25,9 +24,6 @@ PageBuffer::PageBuffer(std::size_t bytes, Start start) {
 #if defined(MADV_HUGEPAGE)
     ::madvise(memory, rounded, MADV_HUGEPAGE); // advice only: small pages serve as well
 #endif
-    if (start == Start::Zeroed) {
-        std::memset(memory, 0, bytes);
-    }
     Memory.reset(memory);
 }
 

@@ -5,14 +5,12 @@
 
 namespace letterstat {
 
-// Memory for a large table, in huge pages where the system grants them: a table of a few
-// megabytes then costs one page fault instead of hundreds, and few translation misses.
+// Memory for a large table that its owner fills whole at once, in huge pages where the system
+// grants them: a table of a few megabytes then costs one page fault instead of hundreds, and few
+// translation misses.
 class PageBuffer {
 public:
-    enum class Start { Zeroed, Unset };
-
-    // Unset for a table that its owner fills whole at once.
-    explicit PageBuffer(std::size_t bytes, Start start = Start::Zeroed);
+    explicit PageBuffer(std::size_t bytes);
 
     void* Data() const { return Memory.get(); }
 

@@ -1,6 +1,7 @@
 #include "QuadgramSums.h"
 
 #include "QuadgramTable.h"
+#include "WideBlocks.h"
 
 #include <cstdint>
 
@@ -67,12 +68,7 @@ double Portable(const QuadgramTable& table, const unsigned char* c, std::size_t 
 
 #if defined(__x86_64__)
 
-// GCC 12 takes the undefined start values inside its AVX-512 intrinsics for uninitialized ones.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#if !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+LETTERSTAT_AVX512_CODE_BEGIN
 
 // Sixteen capitals from c on as 32-bit numbers.
 __attribute__((target("avx512f"))) inline __m512i Widened(const unsigned char* c) {
@@ -101,7 +97,7 @@ __attribute__((target("avx512f"))) double Avx512(const QuadgramTable& table, con
     return _mm512_reduce_add_pd(_mm512_add_pd(low, high)) + SumOfRest(table, c + i, n - i);
 }
 
-#pragma GCC diagnostic pop
+LETTERSTAT_AVX512_CODE_END
 
 bool Avx512Available() {
     return __builtin_cpu_supports("avx512f");

@@ -23,8 +23,7 @@ unsigned LetterIndex(char c) {
 } // namespace
 
 QuadgramTable::QuadgramTable(std::span<const QuadgramCount> counts)
-    : Memory(Size * sizeof(float), PageBuffer::Start::Unset),
-      Logs(static_cast<float*>(Memory.Data())) {
+    : Memory(Size * sizeof(float)), Logs(static_cast<float*>(Memory.Data())) {
     using Entry = std::pair<std::uint32_t, std::uint64_t>;
     const auto entryOf = [](const QuadgramCount& count) -> std::optional<Entry> {
         const char* q = count.Letters;

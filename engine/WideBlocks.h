@@ -35,3 +35,15 @@ inline bool Available() {
 }
 
 } // namespace letterstat::wide
+
+// Around AVX-512 code: GCC 12 takes the undefined start values inside its intrinsics for
+// uninitialized ones.
+#if defined(__clang__)
+#define LETTERSTAT_AVX512_CODE_BEGIN                                                               \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuninitialized\"")
+#else
+#define LETTERSTAT_AVX512_CODE_BEGIN                                                               \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuninitialized\"")           \
+        _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
+#endif
+#define LETTERSTAT_AVX512_CODE_END _Pragma("GCC diagnostic pop")
