@@ -11,8 +11,9 @@ namespace letterstat::cli {
 
 namespace {
 
-// Large, so that the column tally sees many whole blocks of its moduli at once.
 constexpr std::size_t ChunkBytes = InputReader::PieceBytes;
+constexpr std::size_t TallyChunkBytes = 32768;
+static_assert(CleanedCapacity(TallyChunkBytes) <= LetterTally::BatchLetters);
 
 } // namespace
 
@@ -22,17 +23,23 @@ SolveSurvey::SolveSurvey(bool columns)
 
 void SolveSurvey::OnPiece(std::string_view piece) {
     Characters += piece.size();
-    for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-        const std::size_t n = CleanPiece(piece.substr(done, ChunkBytes), Scratch.get());
-        const std::string_view letters(Scratch.get(), n);
-        LetterTotal += n;
-        if (!Columns) {
-            AddLetterCounts(LetterCounts, letters);
-            continue;
+    if (!Columns) {
+        for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
+            const std::size_t n = CleanPiece(piece.substr(done, ChunkBytes), Scratch.get());
+            LetterTotal += n;
+            AddLetterCounts(LetterCounts, std::string_view(Scratch.get(), n));
         }
-        ColumnTally.AddLetters(letters);
+        return;
+    }
+    // Cleaned straight into the tally's batch, in chunks whose letters fit in one.
+    for (std::size_t done = 0; done < piece.size(); done += TallyChunkBytes) {
+        const std::string_view chunk = piece.substr(done, TallyChunkBytes);
+        char* const letters = ColumnTally.ReserveCapitals(CleanedCapacity(chunk.size()));
+        const std::size_t n = CleanPiece(chunk, letters);
+        ColumnTally.CommitCapitals(n);
+        LetterTotal += n;
         if (InFirstText && FirstLetters.size() < RefinementLetters) {
-            FirstLetters.append(letters.substr(0, RefinementLetters - FirstLetters.size()));
+            FirstLetters.append(letters, std::min(n, RefinementLetters - FirstLetters.size()));
         }
     }
 }

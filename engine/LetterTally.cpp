@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -26,72 +27,166 @@ constexpr Number CounterLimit = std::numeric_limits<std::uint16_t>::max();
 constexpr Number SmallestModulus = 323;
 constexpr Number TextsBeforeFlush = CounterLimit / 2;
 
-// Adds whole blocks of letters, each starting at residue 0, to the counters of one modulus, a
-// chunk of 64 residues at a time: each letter class compared with the letters of a chunk in all
-// blocks, in 8-bit tallies in registers that go to the counters before 255 blocks fill them.
+// Whole blocks of a modulus go to bit-sliced counters, sixteen residues a vector: each letter
+// becomes one bit of a 32-bit lane (A bit 0), and the lanes of successive blocks are added with
+// carry-save adders, so that a vector of 16 letters costs a widening, a permute and two ternary
+// logic operations. Eight levels hold the low bits of each count; a carry out of the eighth, of
+// weight 256, goes to the table's 16-bit counters, which the flushes keep from overflowing for
+// all counts together.
+constexpr std::size_t SliceLanes = 16;
+constexpr int SliceLevels = 8;
+constexpr std::size_t LevelWords = SliceLevels * SliceLanes; // one group's state
+
+std::size_t SliceGroups(std::size_t modulus) {
+    return (modulus + SliceLanes - 1) / SliceLanes;
+}
+
 #if defined(__x86_64__)
 
 LETTERSTAT_AVX512_CODE_BEGIN
 
-constexpr int LettersPerPass = 26; // tallies that stay in registers beside the letters
-constexpr std::size_t ChunkResidues = 64;
-constexpr std::size_t MaxBlocks = 255;
+#define LETTERSTAT_SLICE_TARGET __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline))
 
-__attribute__((target("avx512f,avx512bw"))) void AddBlocksAvx512(std::uint16_t* counts,
-                                                                 std::size_t modulus,
-                                                                 const unsigned char* letters,
-                                                                 std::size_t blocks) {
-    const __m512i one = _mm512_set1_epi8(1);
-    for (std::size_t start = 0; start < modulus; start += ChunkResidues) {
-        const std::size_t width = std::min(ChunkResidues, modulus - start);
-        const __mmask64 lanes = width == 64 ? ~__mmask64{0} : (__mmask64{1} << width) - 1;
-        const __mmask32 lowLanes = static_cast<__mmask32>(lanes);
-        const __mmask32 highLanes = static_cast<__mmask32>(lanes >> 32);
-        for (std::size_t from = 0; from < blocks; from += MaxBlocks) {
-            const std::size_t to = std::min(blocks, from + MaxBlocks);
-            for (int first = 0; first < LetterCount; first += LettersPerPass) {
-                __m512i tallies[LettersPerPass];
-                for (__m512i& tally : tallies) {
-                    tally = _mm512_setzero_si512();
-                }
-                for (std::size_t block = from; block < to; ++block) {
-                    const __m512i v =
-                        _mm512_maskz_loadu_epi8(lanes, letters + block * modulus + start);
-                    for (int k = 0; k < LettersPerPass; ++k) {
-                        const __mmask64 match = _mm512_cmpeq_epi8_mask(
-                            v, _mm512_set1_epi8(static_cast<char>('A' + first + k)));
-                        tallies[k] = _mm512_mask_add_epi8(tallies[k], match, tallies[k], one);
-                    }
-                }
-                for (int k = 0; k < LettersPerPass; ++k) {
-                    std::uint16_t* row =
-                        counts + static_cast<std::size_t>(first + k) * modulus + start;
-                    const __m512i low = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(tallies[k]));
-                    const __m512i high =
-                        _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(tallies[k], 1));
-                    _mm512_mask_storeu_epi16(
-                        row, lowLanes,
-                        _mm512_add_epi16(_mm512_maskz_loadu_epi16(lowLanes, row), low));
-                    _mm512_mask_storeu_epi16(
-                        row + 32, highLanes,
-                        _mm512_add_epi16(_mm512_maskz_loadu_epi16(highLanes, row + 32), high));
-                }
-            }
+// A carry-save adder: s takes the sum bit of s, a and b, the result their carry.
+LETTERSTAT_SLICE_TARGET inline __m512i CarrySave(__m512i& s, __m512i a, __m512i b) {
+    const __m512i carry = _mm512_ternarylogic_epi32(s, a, b, 0xE8);
+    s = _mm512_ternarylogic_epi32(s, a, b, 0x96);
+    return carry;
+}
+
+// One group of sixteen residues: the letters of successive blocks there, as bits, and the
+// 16-bit counters of its residues, letter-major.
+struct SliceGroup {
+    const unsigned char* Next; // the group's first letter in the next block
+    std::size_t Stride;        // the modulus
+    __mmask16 Lanes;           // the residues of the group within the modulus
+    std::uint16_t* Counts;     // the counter of letter A at the group's first residue
+    __m512i BitsLow;           // the bit of each letter, by its low five bits ('A' is 1)
+    __m512i BitsHigh;
+
+    // Adds a carry of weight 256 to the counters.
+    LETTERSTAT_SLICE_TARGET void AddCarry(__m512i carry) {
+        if (_mm512_test_epi32_mask(carry, carry) == 0) {
+            return;
+        }
+        for (int letter = 0; letter < LetterCount; ++letter) {
+            std::uint16_t* row = Counts + static_cast<std::size_t>(letter) * Stride;
+            const __m256i bit = _mm512_cvtepi32_epi16(_mm512_and_si512(
+                _mm512_srli_epi32(carry, static_cast<unsigned>(letter)), _mm512_set1_epi32(1)));
+            const __m256i add = _mm256_slli_epi16(bit, SliceLevels);
+            _mm256_mask_storeu_epi16(row, Lanes,
+                                     _mm256_add_epi16(_mm256_maskz_loadu_epi16(Lanes, row), add));
+        }
+    }
+
+    LETTERSTAT_SLICE_TARGET __m512i Take() {
+        const __m512i letters = _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(Lanes, Next));
+        Next += Stride;
+        return _mm512_permutex2var_epi32(BitsLow, letters, BitsHigh);
+    }
+};
+
+// Adds 2^K inputs to levels 0 to K - 1 and returns the carry of weight 2^K.
+template <int K>
+LETTERSTAT_SLICE_TARGET inline __m512i SumInputs(__m512i (&level)[SliceLevels], SliceGroup& in) {
+    if constexpr (K == 1) {
+        const __m512i a = in.Take();
+        const __m512i b = in.Take();
+        return CarrySave(level[0], a, b);
+    } else {
+        const __m512i first = SumInputs<K - 1>(level, in);
+        const __m512i second = SumInputs<K - 1>(level, in);
+        return CarrySave(level[K - 1], first, second);
+    }
+}
+
+// Adds bits of weight 2^K to levels K and up; returns the carry of weight 2^SliceLevels.
+template <int K>
+LETTERSTAT_SLICE_TARGET inline __m512i Ripple(__m512i (&level)[SliceLevels], __m512i bits) {
+    for (int k = K; k < SliceLevels; ++k) {
+        const __m512i carry = _mm512_and_si512(level[k], bits);
+        level[k] = _mm512_xor_si512(level[k], bits);
+        bits = carry;
+    }
+    return bits;
+}
+
+// Adds 2^K inputs at level K and up, for the rest of a group's blocks; the carry of weight 256.
+template <int K>
+LETTERSTAT_SLICE_TARGET inline __m512i AddPart(__m512i (&level)[SliceLevels], SliceGroup& in) {
+    if constexpr (K == 0) {
+        return Ripple<0>(level, in.Take());
+    } else {
+        return Ripple<K>(level, SumInputs<K>(level, in));
+    }
+}
+
+// Adds the rest of a group's blocks, fewer than 2^(K + 1), in parts of its binary digits.
+template <int K>
+LETTERSTAT_SLICE_TARGET inline void AddRest(__m512i (&level)[SliceLevels], SliceGroup& in,
+                                            std::size_t rest) {
+    if ((rest >> K) & 1) {
+        in.AddCarry(AddPart<K>(level, in));
+    }
+    if constexpr (K > 0) {
+        AddRest<K - 1>(level, in, rest);
+    }
+}
+
+constexpr std::array<std::uint32_t, 32> MakeLetterBits() {
+    std::array<std::uint32_t, 32> bits{};
+    for (int letter = 0; letter < LetterCount; ++letter) {
+        bits[static_cast<std::size_t>(('A' + letter) % 32)] = std::uint32_t{1} << letter;
+    }
+    return bits;
+}
+
+alignas(64) constexpr std::array<std::uint32_t, 32> LetterBits = MakeLetterBits();
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void
+AddBlocksSliced(std::uint32_t* sliced, std::uint16_t* counts, std::size_t modulus,
+                const unsigned char* letters, std::size_t blocks) {
+    SliceGroup in{};
+    in.Stride = modulus;
+    in.BitsLow = _mm512_load_si512(LetterBits.data());
+    in.BitsHigh = _mm512_load_si512(LetterBits.data() + SliceLanes);
+    for (std::size_t group = 0; group < SliceGroups(modulus); ++group) {
+        const std::size_t start = group * SliceLanes;
+        const std::size_t width = std::min(SliceLanes, modulus - start);
+        in.Lanes = static_cast<__mmask16>((1u << width) - 1);
+        in.Next = letters + start;
+        std::uint32_t* const state = sliced + group * LevelWords;
+        in.Counts = counts + start;
+        __m512i level[SliceLevels];
+        for (int k = 0; k < SliceLevels; ++k) {
+            level[k] = _mm512_loadu_si512(state + static_cast<std::size_t>(k) * SliceLanes);
+        }
+        std::size_t rest = blocks;
+        for (; rest >= (std::size_t{1} << SliceLevels); rest -= std::size_t{1} << SliceLevels) {
+            in.AddCarry(SumInputs<SliceLevels>(level, in));
+        }
+        AddRest<SliceLevels - 1>(level, in, rest);
+        for (int k = 0; k < SliceLevels; ++k) {
+            _mm512_storeu_si512(state + static_cast<std::size_t>(k) * SliceLanes, level[k]);
         }
     }
 }
 
+#undef LETTERSTAT_SLICE_TARGET
+
 LETTERSTAT_AVX512_CODE_END
 
 bool HasAvx512() {
-    static const bool available =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    static const bool available = __builtin_cpu_supports("avx512f") &&
+                                  __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("avx512vl");
     return available;
 }
 
 #else
 
-void AddBlocksAvx512(std::uint16_t*, std::size_t, const unsigned char*, std::size_t) {}
+void AddBlocksSliced(std::uint32_t*, std::uint16_t*, std::size_t, const unsigned char*,
+                     std::size_t) {}
 
 bool HasAvx512() {
     return false;
@@ -104,12 +199,37 @@ bool HasAvx512() {
 LetterTally::ResidueTable::ResidueTable(int modulus)
     : Modulus(modulus), Fresh(static_cast<std::size_t>(modulus) * LetterCount, 0) {}
 
+// Moves the bit slices and then the small counters to the wide counters.
 void LetterTally::ResidueTable::Flush() {
+    FoldSliced();
     Flushed.resize(Fresh.size(), 0);
     for (std::size_t i = 0; i < Fresh.size(); ++i) {
         Flushed[i] += Fresh[i];
         Fresh[i] = 0;
     }
+}
+
+// Adds the counts of the bit slices to the small counters, which hold all counts since the last
+// flush without overflowing.
+void LetterTally::ResidueTable::FoldSliced() {
+    if (!SlicedHoldsCounts) {
+        return;
+    }
+    const auto modulus = static_cast<std::size_t>(Modulus);
+    for (std::size_t residue = 0; residue < modulus; ++residue) {
+        const std::uint32_t* const level =
+            Sliced.data() + residue / SliceLanes * LevelWords + residue % SliceLanes;
+        for (std::size_t letter = 0; letter < LetterCount; ++letter) {
+            unsigned count = 0;
+            for (int k = 0; k < SliceLevels; ++k) {
+                count += ((level[static_cast<std::size_t>(k) * SliceLanes] >> letter) & 1u) << k;
+            }
+            Fresh[letter * modulus + residue] =
+                static_cast<std::uint16_t>(Fresh[letter * modulus + residue] + count);
+        }
+    }
+    std::fill(Sliced.begin(), Sliced.end(), 0);
+    SlicedHoldsCounts = false;
 }
 
 Number LetterTally::ResidueTable::Cell(int residue, int letter) const {
@@ -123,13 +243,55 @@ LetterTally::LetterTally()
 
 void LetterTally::AddLetters(std::string_view letters) {
     if (AllCapitals(letters)) {
-        AddCapitals(letters);
+        Hold(letters);
     } else {
-        AddCapitals(CapitalsOf(letters));
+        Hold(CapitalsOf(letters));
     }
 }
 
-void LetterTally::AddCapitals(std::string_view letters) {
+void LetterTally::Hold(std::string_view capitals) {
+    while (!capitals.empty()) {
+        const std::size_t n = std::min(capitals.size(), BatchLetters);
+        std::memcpy(ReserveCapitals(n), capitals.data(), n);
+        CommitCapitals(n);
+        capitals.remove_prefix(n);
+    }
+}
+
+char* LetterTally::ReserveCapitals(std::size_t n) {
+    if (n > BatchLetters) {
+        throw std::invalid_argument("more room than a batch asked for");
+    }
+    if (!Held) {
+        Held = std::make_unique_for_overwrite<char[]>(BatchLetters);
+    }
+    if (BatchLetters - HeldLetters < n) {
+        AddHeld();
+    }
+    return Held.get() + HeldLetters;
+}
+
+void LetterTally::CommitCapitals(std::size_t n) {
+    HeldLetters += n;
+    LetterTotal += n;
+}
+
+void LetterTally::AddHeld() const {
+    if (HeldLetters > 0) {
+        AddCapitals(std::string_view(Held.get(), HeldLetters));
+        HeldLetters = 0;
+    }
+}
+
+// Counts the held letters and moves the bit slices to the counters that the queries read.
+void LetterTally::Settle() const {
+    AddHeld();
+    for (ResidueTable& table : Tables) {
+        table.FoldSliced();
+    }
+}
+
+void LetterTally::AddCapitals(std::string_view letters) const {
     while (!letters.empty()) {
         // Each ended text lowers the capacity, which may then lie below the letters added.
         const Number capacity = (CounterLimit - 1 - TextsSinceFlush) * SmallestModulus;
@@ -141,14 +303,13 @@ void LetterTally::AddCapitals(std::string_view letters) {
             static_cast<std::size_t>(std::min<Number>(letters.size(), capacity - SinceFlush));
         AddRun(reinterpret_cast<const unsigned char*>(letters.data()), n);
         SinceFlush += n;
-        LetterTotal += n;
         letters.remove_prefix(n);
     }
 }
 
 // Where the processor has AVX-512 and the letters span whole blocks of a modulus, those go by
 // the vector code, table by table; the rest by one scalar pass for the three tables.
-void LetterTally::AddRun(const unsigned char* letters, std::size_t n) {
+void LetterTally::AddRun(const unsigned char* letters, std::size_t n) const {
     if (!HasAvx512() || n < 2 * static_cast<std::size_t>(Tables[1].Modulus)) {
         AddScalar(letters, n);
         return;
@@ -159,7 +320,14 @@ void LetterTally::AddRun(const unsigned char* letters, std::size_t n) {
             std::min(n, (modulus - static_cast<std::size_t>(table.Residue)) % modulus);
         AddToTable(table, letters, head);
         const std::size_t blocks = (n - head) / modulus;
-        AddBlocksAvx512(table.Fresh.data(), modulus, letters + head, blocks);
+        if (blocks > 0) {
+            if (table.Sliced.empty()) {
+                table.Sliced.assign(SliceGroups(modulus) * LevelWords, 0);
+            }
+            AddBlocksSliced(table.Sliced.data(), table.Fresh.data(), modulus, letters + head,
+                            blocks);
+            table.SlicedHoldsCounts = true;
+        }
         const std::size_t tail = head + blocks * modulus;
         AddToTable(table, letters + tail, n - tail);
     }
@@ -179,7 +347,7 @@ void LetterTally::AddToTable(ResidueTable& table, const unsigned char* letters, 
 
 // One pass for the three tables, in runs up to the next wrap of any residue, so that no letter
 // needs a test.
-void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) {
+void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) const {
     ResidueTable& a = Tables[0];
     ResidueTable& b = Tables[1];
     ResidueTable& c = Tables[2];
@@ -209,6 +377,7 @@ void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) {
 }
 
 void LetterTally::EndText() {
+    AddHeld();
     for (ResidueTable& table : Tables) {
         table.Residue = 0;
     }
@@ -217,7 +386,7 @@ void LetterTally::EndText() {
     }
 }
 
-void LetterTally::Flush() {
+void LetterTally::Flush() const {
     for (ResidueTable& table : Tables) {
         table.Flush();
     }
@@ -244,6 +413,7 @@ std::vector<LetterCountArray> LetterTally::ColumnCounts(int period) const {
     if (period < 1 || period > MaxPeriod) {
         throw std::invalid_argument("period out of range");
     }
+    Settle();
     const ResidueTable& table = TableFor(period);
     std::vector<LetterCountArray> columns(static_cast<std::size_t>(period), LetterCountArray{});
     for (int residue = 0; residue < table.Modulus; ++residue) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 
@@ -54,6 +55,35 @@ TEST(LetterTallyTest, MatchesThePositionsModuloEveryPeriodOnRandomTexts) {
         EXPECT_EQ(tally.Letters(), std::accumulate(counts.begin(), counts.end(), Number{0}));
         EXPECT_EQ(tally.Counts(), counts);
     }
+}
+
+// Texts of many batches, some letters filling the counters of their residues far past the
+// low bits that the vector code holds, handed over by copy and by reserved room in turn.
+TEST(LetterTallyTest, MatchesThePositionsOverManyBatches) {
+    testing::RandomTexts random(7);
+    const std::vector<Text> texts = {
+        random.Make(1'500'000, "EEEEEEEEEEEEEEEEEENRSTABCDFGHIJKLMOPQUVWXYZ"),
+        random.Make(LetterTally::BatchLetters + 300'001, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "ZQX"};
+    LetterTally tally;
+    bool reserve = false;
+    for (const Text& text : texts) {
+        for (std::string_view rest = text; !rest.empty(); reserve = !reserve) {
+            const std::size_t n = std::min<std::size_t>(rest.size(), 1 + random.Below(200'000));
+            if (reserve) {
+                std::copy_n(rest.data(), n, tally.ReserveCapitals(n));
+                tally.CommitCapitals(n);
+            } else {
+                tally.AddLetters(rest.substr(0, n));
+            }
+            rest.remove_prefix(n);
+        }
+        tally.EndText();
+    }
+    for (int period = 1; period <= MaxPeriod; ++period) {
+        ASSERT_EQ(tally.ColumnCounts(period), reference::ColumnCounts(texts, period))
+            << "period " << period;
+    }
+    EXPECT_EQ(tally.Letters(), 1'500'000 + LetterTally::BatchLetters + 300'001 + 3);
 }
 
 // Every variant is one text of one tally, beside as many copies of the letters in another.
