@@ -17,16 +17,17 @@ constexpr std::size_t ChunkBytes = 16384;
 PlaintextStream::PlaintextStream(Decryption decrypt, std::function<void()> endText,
                                  ResultFile& file)
     : Decrypt(std::move(decrypt)), EndText(std::move(endText)), File(file),
-      Quadgrams(GermanQuadgrams()),
-      Scratch(std::make_unique_for_overwrite<char[]>(CleanedCapacity(ChunkBytes))) {}
+      Quadgrams(GermanQuadgrams()) {}
 
+// Each chunk is cleaned where it is to be written, and decrypted and scored there.
 void PlaintextStream::OnPiece(std::string_view piece) {
     for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-        const std::size_t n = CleanPiece(piece.substr(done, ChunkBytes), Scratch.get());
-        Decrypt(Scratch.get(), n);
-        const std::string_view plain(Scratch.get(), n);
-        Quadgrams.Add(plain);
-        File.Write(plain);
+        const std::string_view chunk = piece.substr(done, ChunkBytes);
+        char* const letters = File.Reserve(CleanedCapacity(chunk.size()));
+        const std::size_t n = CleanPiece(chunk, letters);
+        Decrypt(letters, n);
+        Quadgrams.AddCapitals(std::string_view(letters, n));
+        File.Commit(n);
     }
 }
 

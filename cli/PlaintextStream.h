@@ -5,7 +5,6 @@
 #include "TextConsumer.h"
 
 #include <functional>
-#include <memory>
 
 namespace letterstat::cli {
 
@@ -15,7 +14,7 @@ class ResultFile;
 // so that the plaintext is never held whole.
 class PlaintextStream final : public TextConsumer {
 public:
-    // Decrypts the next letters of the current text in place.
+    // Decrypts the next letters of the current text, capitals only, in place.
     using Decryption = std::function<void(char* letters, std::size_t n)>;
 
     // endText is told when a text ends, so that the next starts again with the key.
@@ -33,7 +32,6 @@ private:
     std::function<void()> EndText;
     ResultFile& File;
     QuadgramScore Quadgrams;
-    std::unique_ptr<char[]> Scratch; // as much as is written is touched
 };
 
 } // namespace letterstat::cli

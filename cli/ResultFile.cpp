@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "OutputWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace letterstat::cli {
@@ -30,6 +31,22 @@ void ResultFile::Write(std::string_view bytes) {
         Context.output.Write(bytes);
     } else if (std::fwrite(bytes.data(), 1, bytes.size(), File) != bytes.size()) {
         Fail(errno);
+    }
+}
+
+char* ResultFile::Reserve(std::size_t n) {
+    if (File == nullptr) {
+        return Context.output.Reserve(n);
+    }
+    Room.resize(std::max(Room.size(), n));
+    return Room.data();
+}
+
+void ResultFile::Commit(std::size_t n) {
+    if (File == nullptr) {
+        Context.output.Commit(n);
+    } else {
+        Write(std::string_view(Room.data(), n));
     }
 }
 

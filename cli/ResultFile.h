@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace letterstat::cli {
 
@@ -18,6 +19,11 @@ public:
 
     void Write(std::string_view bytes);
 
+    // Room for n bytes of the result, written by Commit: in the output's own buffer for
+    // standard output, so that nothing is copied there.
+    char* Reserve(std::size_t n);
+    void Commit(std::size_t n);
+
     // Ends the result: closes the file and reports a failed write.
     void Finish();
 
@@ -26,6 +32,7 @@ private:
 
     const CommandContext& Context;
     std::FILE* File = nullptr;
+    std::vector<char> Room; // what Reserve gives for a file
 };
 
 } // namespace letterstat::cli

@@ -106,7 +106,8 @@ void SolveByCounts(const CommandContext& context, SolveResult& result) {
     }
     VigenereDecryptor decryptor(key);
     WriteResult(
-        context, result, [&](char* letters, std::size_t n) { decryptor.Decrypt(letters, n); },
+        context, result,
+        [&](char* letters, std::size_t n) { decryptor.DecryptCapitals(letters, n); },
         [&] { decryptor.EndText(); }, [&](TextConsumer& consumer) { input.Again(consumer); });
 }
 
@@ -131,9 +132,7 @@ void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
         context, result,
         [&key](char* letters, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i) {
-                if (letters[i] >= 'A' && letters[i] <= 'Z') {
-                    letters[i] = key[static_cast<unsigned char>(letters[i] - 'A')];
-                }
+                letters[i] = key[static_cast<unsigned char>(letters[i] - 'A')];
             }
         },
         [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });

@@ -15,6 +15,11 @@ public:
     // Takes the next piece of the current text; bytes other than capitals are skipped.
     void Add(std::string_view piece);
 
+    // The same for a piece of capitals only.
+    void AddCapitals(std::string_view capitals) {
+        AddCapitals(reinterpret_cast<const unsigned char*>(capitals.data()), capitals.size());
+    }
+
     // Ends the current text: no quadgram spans it and the next.
     void EndText() { Held = 0; }
 

@@ -17,6 +17,11 @@ public:
     // Decrypts the next piece of the current text in place.
     void Decrypt(char* letters, std::size_t n);
 
+    // The same for a piece of capitals only.
+    void DecryptCapitals(char* letters, std::size_t n) {
+        DecryptCapitals(reinterpret_cast<unsigned char*>(letters), n);
+    }
+
     // Ends the current text: the next one starts again with the key's first letter.
     void EndText() { Position = 0; }
 
