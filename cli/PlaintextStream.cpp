@@ -10,7 +10,8 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 16384;
+// Small beside the output buffer, so that the room reserved for a chunk rarely forces a write.
+constexpr std::size_t ChunkBytes = 4096;
 
 } // namespace
 
