@@ -79,8 +79,9 @@ private:
 } // namespace
 
 InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
-    : Files(std::move(files)), InputEncoding(encoding), Bytes(PieceBytes),
-      Decoded(Utf8Decoder::Capacity(PieceBytes)) {
+    : Files(std::move(files)), InputEncoding(encoding),
+      Bytes(std::make_unique_for_overwrite<char[]>(PieceBytes)),
+      Decoded(std::make_unique_for_overwrite<char[]>(Utf8Decoder::Capacity(PieceBytes))) {
     if (Files.empty()) {
         Files.push_back("-");
     }
@@ -142,8 +143,8 @@ void InputReader::Validate(const std::string& file) {
         return;
     }
     Utf8Decoder decoder;
-    while (const std::size_t got = input.ReadSome(Bytes.data(), Bytes.size())) {
-        decoder.Check(std::string_view(Bytes.data(), got));
+    while (const std::size_t got = input.ReadSome(Bytes.get(), PieceBytes)) {
+        decoder.Check(std::string_view(Bytes.get(), got));
         if (decoder.InvalidOffset()) {
             break;
         }
@@ -160,14 +161,14 @@ void InputReader::Validate(const std::string& file) {
 void InputReader::ReadFile(const std::string& file, TextConsumer& consumer) {
     const OpenFile input(file);
     Utf8Decoder decoder;
-    while (const std::size_t got = input.ReadSome(Bytes.data(), Bytes.size())) {
-        const std::string_view bytes(Bytes.data(), got);
+    while (const std::size_t got = input.ReadSome(Bytes.get(), PieceBytes)) {
+        const std::string_view bytes(Bytes.get(), got);
         if (InputEncoding == Encoding::Cp1252) {
             consumer.OnPiece(bytes);
             continue;
         }
-        if (const std::size_t decoded = decoder.Decode(bytes, Decoded.data()); decoded > 0) {
-            consumer.OnPiece(std::string_view(Decoded.data(), decoded));
+        if (const std::size_t decoded = decoder.Decode(bytes, Decoded.get()); decoded > 0) {
+            consumer.OnPiece(std::string_view(Decoded.get(), decoded));
         }
         if (decoder.InvalidOffset()) {
             break;

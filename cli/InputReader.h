@@ -3,6 +3,7 @@
 #include "Options.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -42,8 +43,9 @@ private:
 
     std::vector<std::string> Files;
     Encoding InputEncoding;
-    std::vector<char> Bytes;
-    std::vector<char> Decoded;
+    // Left uninitialized, so that only pages written are touched: Decoded not at all in cp1252.
+    std::unique_ptr<char[]> Bytes;
+    std::unique_ptr<char[]> Decoded;
     off_t InputStart = -1; // where standard input stood when Read began; -1 if not seekable
 };
 
