@@ -7,6 +7,8 @@
 #include "VigenereDecryptor.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace letterstat {
@@ -22,74 +24,199 @@ Text ColumnShiftKey(const LetterTally& tally, int period, const ReferenceTable& 
     return key;
 }
 
-} // namespace
+// The quadgram index weights of the four letters of a window.
+constexpr std::array<std::uint32_t, 4> PositionWeights = {26 * 26 * 26, 26 * 26, 26, 1};
 
-// A change of key letter j moves only the letters of column j, so only the quadgrams that hold
-// one of them are scored again; with the exact sums of the table, the score of the whole sample
-// is then the same number as when scored whole.
-bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams) {
-    const std::size_t period = key.size();
-    const Text cipher = CapitalsOf(sample);
-    if (period == 0 || cipher.size() < 4) {
-        return false;
+// The shift of a key letter, A = 0, taken as the decryption takes it.
+unsigned KeyShift(char letter) {
+    const int shift = (letter - 'A') % LetterCount;
+    return static_cast<unsigned>(shift < 0 ? shift + LetterCount : shift);
+}
+
+// The capitals of the sample as letter indices, enciphered and under the current key.
+struct SampleLetters {
+    std::vector<unsigned char> Cipher;
+    std::vector<unsigned char> Plain;
+    std::size_t Period;
+
+    SampleLetters(const Text& capitals, const Text& key) : Period(key.size()) {
+        Cipher.reserve(capitals.size());
+        for (const char c : capitals) {
+            Cipher.push_back(static_cast<unsigned char>(c - 'A'));
+        }
+        Plain.resize(Cipher.size());
+        for (std::size_t column = 0; column < Period; ++column) {
+            SetColumn(column, KeyShift(key[column]));
+        }
     }
-    Text plain = DecryptVigenere(cipher, key);
-    const std::size_t windows = cipher.size() - 3;
-    const auto value = [&](std::size_t start) {
-        const auto at = [&](std::size_t k) {
-            return static_cast<unsigned>(plain[start + k] - 'A');
-        };
-        return static_cast<double>(
-            quadgrams.LogProbability(QuadgramTable::Index(at(0), at(1), at(2), at(3))));
-    };
-    // The starts of the quadgrams that hold a letter of each column.
-    std::vector<std::vector<std::size_t>> touched(period);
-    for (std::size_t start = 0; start < windows; ++start) {
-        for (std::size_t column = 0; column < period; ++column) {
-            if ((column + period - start % period) % period < 4) {
-                touched[column].push_back(start);
+
+    void SetColumn(std::size_t column, unsigned shift) {
+        for (std::size_t i = column; i < Plain.size(); i += Period) {
+            Plain[i] = static_cast<unsigned char>((Cipher[i] + LetterCount - shift) % LetterCount);
+        }
+    }
+};
+
+// Sums[c][x]: the quadgram values of a column's windows whose first letter of the column has
+// cipher letter c, when its plain letter is x.
+using WindowSums = std::array<std::array<double, LetterCount>, LetterCount>;
+
+// The values of the window at p when its letter k runs through A to Z and the others stay: a
+// line of the table from the returned entry with step PositionWeights[k].
+inline const float* LineThrough(const unsigned char* p, unsigned k, const float* values) {
+    std::uint32_t base = 0;
+    for (unsigned j = 0; j < 4; ++j) {
+        base += j == k ? 0 : PositionWeights[j] * p[j];
+    }
+    return values + base;
+}
+
+// A key of four letters or more: each window holds one letter of the column. Letter i of the
+// sample is letter k of the window that starts at i - k, so away from the ends its four windows
+// add four lines to the same sums.
+void AddLineWindows(WindowSums& sums, const SampleLetters& letters, std::size_t column,
+                    const float* values) {
+    const std::size_t n = letters.Cipher.size();
+    for (std::size_t i = column; i < n; i += letters.Period) {
+        const unsigned char* p = letters.Plain.data() + i;
+        std::array<double, LetterCount>& sum = sums[letters.Cipher[i]];
+        if (i >= 3 && i + 4 <= n) {
+            const float* line0 = LineThrough(p, 0, values);
+            const float* line1 = LineThrough(p - 1, 1, values);
+            const float* line2 = LineThrough(p - 2, 2, values);
+            const float* line3 = LineThrough(p - 3, 3, values);
+            for (std::size_t x = 0; x < LetterCount; ++x) {
+                sum[x] += (static_cast<double>(line0[x * PositionWeights[0]]) +
+                           static_cast<double>(line1[x * PositionWeights[1]])) +
+                          (static_cast<double>(line2[x * PositionWeights[2]]) +
+                           static_cast<double>(line3[x]));
+            }
+            continue;
+        }
+        for (unsigned k = 0; k < 4; ++k) {
+            if (i >= k && i - k + 4 <= n) {
+                const float* line = LineThrough(p - k, k, values);
+                for (std::size_t x = 0; x < LetterCount; ++x) {
+                    sum[x] += line[x * PositionWeights[k]];
+                }
             }
         }
     }
-    const auto partial = [&](std::size_t column) {
-        double sum = 0;
-        for (const std::size_t start : touched[column]) {
-            sum += value(start);
+}
+
+// For a window with several letters of a column, entry [k][d][x] is the index part of its letter
+// k when the column's first letter in it is x and letter k's cipher letter lies d above that one's.
+struct SharedColumnTable {
+    std::uint32_t Parts[4][LetterCount][LetterCount] = {};
+
+    constexpr SharedColumnTable() {
+        for (std::size_t k = 0; k < 4; ++k) {
+            for (std::size_t d = 0; d < LetterCount; ++d) {
+                for (std::size_t x = 0; x < LetterCount; ++x) {
+                    Parts[k][d][x] =
+                        PositionWeights[k] * static_cast<std::uint32_t>((x + d) % LetterCount);
+                }
+            }
         }
-        return sum;
-    };
-    const auto setColumn = [&](std::size_t column, char letter) {
-        const int shift = letter - 'A';
-        for (std::size_t k = column; k < cipher.size(); k += period) {
-            plain[k] =
-                static_cast<char>('A' + (cipher[k] - 'A' - shift + LetterCount) % LetterCount);
+    }
+};
+
+constexpr SharedColumnTable SharedColumn;
+
+// A key of one to three letters: every window holds the letters k = first, first + period, ...
+// of the column, all moved by the same key letter.
+void AddSharedWindows(WindowSums& sums, const SampleLetters& letters, std::size_t column,
+                      const float* values) {
+    static constexpr std::uint32_t None[LetterCount] = {};
+    const std::size_t period = letters.Period;
+    for (std::size_t start = 0; start + 4 <= letters.Cipher.size(); ++start) {
+        const unsigned char* c = letters.Cipher.data() + start;
+        const unsigned char* p = letters.Plain.data() + start;
+        const std::size_t first = (column + period - start % period) % period;
+        std::array<double, LetterCount>& sum = sums[c[first]];
+        if (first + period >= 4) {
+            const float* line = LineThrough(p, static_cast<unsigned>(first), values);
+            for (std::size_t x = 0; x < LetterCount; ++x) {
+                sum[x] += line[x * PositionWeights[first]];
+            }
+            continue;
         }
-    };
-    double best = quadgrams.Score(plain);
+        std::uint32_t base = 0;
+        const std::uint32_t* parts[4];
+        for (std::size_t k = 0; k < 4; ++k) {
+            const bool shared = k >= first && (k - first) % period == 0;
+            base += shared ? 0 : PositionWeights[k] * p[k];
+            parts[k] = shared ? SharedColumn.Parts[k][(c[k] + LetterCount - c[first]) % LetterCount]
+                              : None;
+        }
+        const float* window = values + base;
+        for (std::size_t x = 0; x < LetterCount; ++x) {
+            sum[x] += window[parts[0][x] + parts[1][x] + parts[2][x] + parts[3][x]];
+        }
+    }
+}
+
+using ShiftScores = std::array<double, LetterCount>;
+
+// For each key letter t of a column, the sum of the quadgram values of the windows that hold its
+// letters: the score of the whole sample less a part that does not depend on t.
+ShiftScores ColumnShiftScores(const SampleLetters& letters, std::size_t column,
+                              const QuadgramTable& quadgrams) {
+    WindowSums sums{};
+    if (letters.Period >= 4) {
+        AddLineWindows(sums, letters, column, quadgrams.Values());
+    } else {
+        AddSharedWindows(sums, letters, column, quadgrams.Values());
+    }
+    ShiftScores scores{};
+    for (std::size_t c = 0; c < LetterCount; ++c) {
+        for (std::size_t t = 0; t < LetterCount; ++t) {
+            scores[t] += sums[c][(c + LetterCount - t) % LetterCount];
+        }
+    }
+    return scores;
+}
+
+} // namespace
+
+// A change of key letter j moves only the letters of column j, so only the quadgrams that hold
+// one of them are scored again. The values of a real corpus are whole multiples of 2^-22, so these
+// sums are exact in any order: a sweep of column j that tries A to Z in turn and takes a letter
+// whose whole-sample score exceeds the best so far ends on the first letter of the highest score,
+// or keeps the current letter if that one has it. All 26 scores come from one pass over the
+// column's windows.
+bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams) {
+    const std::size_t period = key.size();
+    const Text capitals = CapitalsOf(sample);
+    if (period == 0 || capitals.size() < 4) {
+        return false;
+    }
+    SampleLetters letters(capitals, key);
+    // A column's scores depend only on the letters of the columns up to three away, so a column
+    // whose neighbours kept their letters since its last sweep would keep its own.
+    std::vector<bool> stale(period, true);
     bool changed = false;
     for (bool improved = true; improved;) {
         improved = false;
         for (std::size_t column = 0; column < period; ++column) {
-            const char kept = key[column];
-            double before = partial(column);
-            for (char candidate = 'A'; candidate <= 'Z'; ++candidate) {
-                if (candidate == key[column] || candidate == kept) {
-                    continue;
-                }
-                const char current = key[column];
-                setColumn(column, candidate);
-                const double after = partial(column);
-                const double score = best - before + after;
-                if (score > best + 1e-9) {
-                    best = score;
-                    before = after;
-                    key[column] = candidate;
-                    improved = true;
-                    changed = true;
-                } else {
-                    setColumn(column, current);
-                }
+            if (!stale[column]) {
+                continue;
             }
+            stale[column] = false;
+            const ShiftScores scores = ColumnShiftScores(letters, column, quadgrams);
+            const auto highest = std::max_element(scores.begin(), scores.end());
+            if (scores[KeyShift(key[column])] == *highest) {
+                continue;
+            }
+            const auto taken = static_cast<unsigned>(highest - scores.begin());
+            key[column] = static_cast<char>('A' + taken);
+            letters.SetColumn(column, taken);
+            for (std::size_t d = 1; d <= 3; ++d) {
+                stale[(column + d) % period] = true;
+                stale[(column + 3 * period - d) % period] = true;
+            }
+            stale[column] = false; // its own letter does not move a column's scores
+            improved = changed = true;
         }
     }
     return changed;

@@ -96,6 +96,72 @@ TEST(VigenereSolverTest, RefinesTheKeyAsScoringTheWholeSampleWould) {
     }
 }
 
+// The cases the random windows reach seldom or never: keys of one to three letters on a longer
+// sample, samples of fewer than four letters or so short that most columns of a long key are
+// empty, and the longest sample with the longest key.
+TEST(VigenereSolverTest, RefinesShortKeysAndTheEndsOfTheSampleLengthAsTheWholeSampleWould) {
+    struct RefineCase {
+        const char* Name;
+        std::size_t Letters;
+        Text Key;
+        Text Start;
+    };
+    const RefineCase cases[] = {
+        {"period 1", 3000, "Q", "E"},
+        {"period 2", 3000, "KO", "XB"},
+        {"period 3", 3000, "ABC", "AXC"},
+        {"three letters", 3, "KRYPTO", "AAAAAA"},
+        {"five letters, key of 20", 5, "SCHLUESSELWORTGEHEIM", "AAAAAAAAAAAAAAAAAAAA"},
+        {"10,000 letters, key of 20", RefinementLetters, "SCHLUESSELWORTGEHEIM",
+         "SCHLAESSELWQRTGEHEIZ"},
+    };
+    for (const RefineCase& c : cases) {
+        const Text sample =
+            testing::Vigenere(testing::GermanProseLetters().substr(1000, c.Letters), c.Key);
+        Text literal = c.Start;
+        const bool literalChanged = LiteralRefine(literal, sample, GermanQuadgrams());
+        Text refined = c.Start;
+        EXPECT_EQ(RefineVigenereKey(refined, sample, GermanQuadgrams()), literalChanged) << c.Name;
+        EXPECT_EQ(refined, literal) << c.Name;
+    }
+}
+
+// Of letters with equal scores the ascent takes the first from A to Z, unless the current letter
+// is one of them. The table holds two quadgrams of equal counts, and the cipher MBCD turns into
+// the one, ABCD, under the key letter M and into the other, XBCD, under P.
+TEST(VigenereSolverTest, RefinementKeepsTiesToTheFirstLetterOrTheCurrentOne) {
+    const QuadgramCount counts[] = {{"ABCD", 5}, {"XBCD", 5}};
+    const QuadgramTable table(counts);
+    struct TieCase {
+        Text Start;
+        Text Refined;
+        bool Changed;
+    };
+    const TieCase cases[] = {{"AAAA", "MAAA", true}, {"PAAA", "PAAA", false}};
+    for (const TieCase& c : cases) {
+        Text literal = c.Start;
+        EXPECT_EQ(LiteralRefine(literal, "MBCD", table), c.Changed) << c.Start;
+        EXPECT_EQ(literal, c.Refined);
+        Text refined = c.Start;
+        EXPECT_EQ(RefineVigenereKey(refined, "MBCD", table), c.Changed) << c.Start;
+        EXPECT_EQ(refined, c.Refined);
+    }
+}
+
+// A letter that changes sends the ascent back to the columns up to three before it. In the one
+// window of a four-letter sample and a seven-letter key, column 0 first turns W into D, then
+// column 3 turns Y into Z, after which column 0 does better with F.
+TEST(VigenereSolverTest, RefinementSweepsAgainTheColumnsThatShareAWindowWithAChangedOne) {
+    const QuadgramCount counts[] = {{"DBCY", 1}, {"DBCZ", 2}, {"FBCZ", 3}};
+    const QuadgramTable table(counts);
+    Text literal = "AAAAAAA";
+    EXPECT_TRUE(LiteralRefine(literal, "WBCY", table));
+    EXPECT_EQ(literal, "RAAZAAA");
+    Text refined = "AAAAAAA";
+    EXPECT_TRUE(RefineVigenereKey(refined, "WBCY", table));
+    EXPECT_EQ(refined, "RAAZAAA");
+}
+
 TEST(VigenereSolverTest, ChoosesTheSmallestPeriodNearTheHighest) {
     struct PeriodCase {
         const char* Name;
