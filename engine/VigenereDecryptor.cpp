@@ -42,13 +42,17 @@ void ShiftBackAll(unsigned char* bytes, const unsigned char* shifts, std::size_t
 
 } // namespace
 
+unsigned KeyLetterShift(char letter) {
+    const int shift = (letter - 'A') % LetterCount;
+    return static_cast<unsigned>(shift < 0 ? shift + LetterCount : shift);
+}
+
 VigenereDecryptor::VigenereDecryptor(std::string_view key)
     : KeyLength(key.size()),
       Period(key.empty() ? 0 : std::max<std::size_t>(1, BlockBytes / key.size()) * key.size()),
       Shifts(Period + KeyLength) {
     for (std::size_t at = 0; at < Shifts.size(); ++at) {
-        const int shift = (key[at % KeyLength] - 'A') % LetterCount;
-        Shifts[at] = static_cast<unsigned char>(shift < 0 ? shift + LetterCount : shift);
+        Shifts[at] = static_cast<unsigned char>(KeyLetterShift(key[at % KeyLength]));
     }
 }
 

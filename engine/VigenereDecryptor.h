@@ -6,6 +6,9 @@
 
 namespace letterstat {
 
+// The shift of a key letter, A = 0; any other byte counts by its distance from A modulo 26.
+unsigned KeyLetterShift(char letter);
+
 // Moves letters back by the letters of a key in turn (A = 0), for texts that arrive in pieces:
 // each text starts with the key's first letter; bytes other than capitals are kept and do not
 // use up a key letter.

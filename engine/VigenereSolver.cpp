@@ -27,12 +27,6 @@ Text ColumnShiftKey(const LetterTally& tally, int period, const ReferenceTable& 
 // The quadgram index weights of the four letters of a window.
 constexpr std::array<std::uint32_t, 4> PositionWeights = {26 * 26 * 26, 26 * 26, 26, 1};
 
-// The shift of a key letter, A = 0, taken as the decryption takes it.
-unsigned KeyShift(char letter) {
-    const int shift = (letter - 'A') % LetterCount;
-    return static_cast<unsigned>(shift < 0 ? shift + LetterCount : shift);
-}
-
 // The capitals of the sample as letter indices, enciphered and under the current key.
 struct SampleLetters {
     std::vector<unsigned char> Cipher;
@@ -46,7 +40,7 @@ struct SampleLetters {
         }
         Plain.resize(Cipher.size());
         for (std::size_t column = 0; column < Period; ++column) {
-            SetColumn(column, KeyShift(key[column]));
+            SetColumn(column, KeyLetterShift(key[column]));
         }
     }
 
@@ -205,7 +199,7 @@ bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& 
             stale[column] = false;
             const ShiftScores scores = ColumnShiftScores(letters, column, quadgrams);
             const auto highest = std::max_element(scores.begin(), scores.end());
-            if (scores[KeyShift(key[column])] == *highest) {
+            if (scores[KeyLetterShift(key[column])] == *highest) {
                 continue;
             }
             const auto taken = static_cast<unsigned>(highest - scores.begin());
