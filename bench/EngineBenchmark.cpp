@@ -1,12 +1,12 @@
-#include "BigramRanking.h"
-#include "FiveBlocks.h"
 #include "GermanLikeText.h"
-#include "LetterFrequency.h"
-#include "ReferenceBigramRanking.h"
-#include "ReferenceFiveBlocks.h"
-#include "ReferenceLetterFrequency.h"
-#include "ReferenceTextCleaning.h"
-#include "TextCleaning.h"
+#include "engine/analysis/BigramRanking.h"
+#include "engine/analysis/FiveBlocks.h"
+#include "engine/analysis/LetterFrequency.h"
+#include "engine/text/TextCleaning.h"
+#include "tests/literal/LiteralBigramRanking.h"
+#include "tests/literal/LiteralFiveBlocks.h"
+#include "tests/literal/LiteralLetterFrequency.h"
+#include "tests/literal/LiteralTextCleaning.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,18 +119,18 @@ void TableSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Memcpy)->Apply(AllSizes);
 BENCHMARK(Cleaning<NormalizeText>)->Name("NormalizeText")->Apply(AllSizes);
-BENCHMARK(Cleaning<reference::NormalizeText>)->Name("ReferenceNormalizeText")->Apply(TableSizes);
+BENCHMARK(Cleaning<literal::NormalizeText>)->Name("ReferenceNormalizeText")->Apply(TableSizes);
 BENCHMARK(Counting<CountLetters>)->Name("CountLetters")->Apply(AllSizes);
-BENCHMARK(Counting<reference::CountLetters>)->Name("ReferenceCountLetters")->Apply(TableSizes);
+BENCHMARK(Counting<literal::CountLetters>)->Name("ReferenceCountLetters")->Apply(TableSizes);
 BENCHMARK(Frequency)->Name("AnalyzeFrequency")->Apply(AllSizes);
 BENCHMARK(Blocking<MakeFiveBlocks>)->Name("MakeFiveBlocks")->Apply(AllSizes);
-BENCHMARK(Blocking<reference::MakeFiveBlocks>)->Name("ReferenceMakeFiveBlocks")->Apply(TableSizes);
+BENCHMARK(Blocking<literal::MakeFiveBlocks>)->Name("ReferenceMakeFiveBlocks")->Apply(TableSizes);
 BENCHMARK(Bigrams<RankBigrams>)->Name("RankBigrams")->Apply(AllSizes);
-BENCHMARK(Bigrams<reference::RankBigrams>)
+BENCHMARK(Bigrams<literal::RankBigrams>)
     ->Name("ReferenceRankBigrams")
     ->Arg(SampleSize)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Bigrams<reference::RankBigrams>)
+BENCHMARK(Bigrams<literal::RankBigrams>)
     ->Name("ReferenceRankBigrams")
     ->Arg(TableLimit)
     ->Iterations(1)

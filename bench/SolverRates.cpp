@@ -1,13 +1,13 @@
 // Measures how often the solvers break windows of the German test prose, by text length, and
 // prints the tables of the README. Not run by CTest; see the README.
 //   letterstat-solver-rates [PROSE-FILE]
-#include "GermanQuadgrams.h"
-#include "LetterStatistics.h"
-#include "ReferenceTable.h"
-#include "SplitMix64.h"
-#include "SubstitutionSolver.h"
-#include "TextCleaning.h"
-#include "VigenereSolver.h"
+#include "engine/ciphers/SplitMix64.h"
+#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/ciphers/VigenereSolver.h"
+#include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/statistics/LetterStatistics.h"
+#include "engine/statistics/ReferenceTable.h"
+#include "engine/text/TextCleaning.h"
 
 #include <algorithm>
 #include <chrono>

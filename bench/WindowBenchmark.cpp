@@ -3,14 +3,14 @@
 // A last run pastes 20 MB and runs every command on it, with the window's answer after each step.
 
 #include "AnsiString.h"
-#include "FiveBlocks.h"
 #include "SampleText.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TButton.h"
 #include "TMemo.h"
-#include "TextCleaning.h"
 #include "Unit1.h"
+#include "engine/analysis/FiveBlocks.h"
+#include "engine/text/TextCleaning.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

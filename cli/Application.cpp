@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "cli/Application.h"
 
-#include "BrokenPipe.h"
-#include "CliFailure.h"
-#include "CommandContext.h"
-#include "CommandTable.h"
-#include "ErrorReasons.h"
-#include "HelpText.h"
-#include "InputReader.h"
-#include "Options.h"
-#include "OutputWriter.h"
+#include "cli/commands/CommandContext.h"
+#include "cli/commands/CommandTable.h"
+#include "cli/input/InputReader.h"
+#include "cli/options/HelpText.h"
+#include "cli/options/Options.h"
+#include "cli/output/BrokenPipe.h"
+#include "cli/output/CliFailure.h"
+#include "cli/output/ErrorReasons.h"
+#include "cli/output/StdoutWriter.h"
 
 #include <cerrno>
 #include <csignal>
@@ -42,7 +42,7 @@ void Report(std::string_view message) {
     WriteError(std::string(ProgramName) + ": " + std::string(message) + '\n');
 }
 
-void Run(const ParsedCommandLine& parsed, OutputWriter& output) {
+void Run(const ParsedCommandLine& parsed, StdoutWriter& output) {
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help:
         output.Write(HelpText());
@@ -69,7 +69,7 @@ int Dispatch(const ParsedCommandLine& parsed) {
         return UsageError;
     }
     try {
-        OutputWriter output(StandardOutput);
+        StdoutWriter output(StandardOutput);
         Run(parsed, output);
         return Success;
     } catch (const CliFailure& failure) {

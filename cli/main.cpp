@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "cli/Application.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 // RankBigrams against the quadratic collection and the exchange selection of the reference, on
 // raw bytes and on texts over a few neighbouring byte values (around the marker "?", say), where
 // ties and long runs of equal counts are the rule.
-#include "BigramRanking.h"
 #include "FuzzCheck.h"
-#include "ReferenceBigramRanking.h"
+#include "engine/analysis/BigramRanking.h"
+#include "tests/literal/LiteralBigramRanking.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnalysisState engine;
     AnalysisState reference;
     const auto fast = RankBigrams(engine, text);
-    const auto plain = reference::RankBigrams(reference, text);
+    const auto plain = literal::RankBigrams(reference, text);
     for (std::size_t i = 0; i < fast.size(); ++i) {
         fuzz::Require(fast[i].Bigram == plain[i].Bigram, "bigram of a place");
         fuzz::Require(fast[i].Count == plain[i].Count, "count of a place");

@@ -1,7 +1,7 @@
 // MakeFiveBlocks against the insertion loop of the reference.
-#include "FiveBlocks.h"
 #include "FuzzCheck.h"
-#include "ReferenceFiveBlocks.h"
+#include "engine/analysis/FiveBlocks.h"
+#include "tests/literal/LiteralFiveBlocks.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnalysisState engine;
     AnalysisState reference;
     const Text fast = MakeFiveBlocks(engine, text);
-    const Text plain = reference::MakeFiveBlocks(reference, text);
+    const Text plain = literal::MakeFiveBlocks(reference, text);
     fuzz::Require(fast == plain, "blocks");
     fuzz::RequireSameState(engine, reference, true);
     return 0;

@@ -1,8 +1,8 @@
 // NormalizeText against the cleaning loop of the reference, on plain input and on input that is a
 // part of the state's own texts.
 #include "FuzzCheck.h"
-#include "ReferenceTextCleaning.h"
-#include "TextCleaning.h"
+#include "engine/text/TextCleaning.h"
+#include "tests/literal/LiteralTextCleaning.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.WorkText = reference.WorkText = bytes;
     engine.CleanedText = reference.CleanedText = first;
     const Text& cleaned = NormalizeText(engine, Input(engine, source, from, length, bytes));
-    reference::NormalizeText(reference, Input(reference, source, from, length, bytes));
+    literal::NormalizeText(reference, Input(reference, source, from, length, bytes));
     fuzz::Require(&cleaned == &engine.CleanedText, "result is not CleanedText");
     fuzz::RequireSameState(engine, reference, true);
     return 0;

@@ -1,10 +1,10 @@
 // The parser of the command line on any arguments (the input split at NUL bytes): a run only with
 // a known command, the options it takes and the files it allows, in the order given; otherwise a
 // usage error whose message is valid UTF-8, whatever bytes the arguments hold.
-#include "CommandTable.h"
-#include "Encoding.h"
 #include "FuzzCheck.h"
-#include "Options.h"
+#include "cli/commands/CommandTable.h"
+#include "cli/encoding/Encoding.h"
+#include "cli/options/Options.h"
 
 #include <string>
 #include <vector>

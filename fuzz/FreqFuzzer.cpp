@@ -2,8 +2,8 @@
 // three runs on one state, RankLetters on counters of any size with many ties, and FormatShare on
 // any count up to its base against the exact quotient.
 #include "FuzzCheck.h"
-#include "LetterFrequency.h"
-#include "ReferenceLetterFrequency.h"
+#include "engine/analysis/LetterFrequency.h"
+#include "tests/literal/LiteralLetterFrequency.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -26,7 +26,7 @@ void CompareRuns(FuzzedDataProvider& in) {
         const std::string text =
             run < runs ? in.ConsumeRandomLengthString() : in.ConsumeRemainingBytesAsString();
         const FrequencyResult fast = AnalyzeFrequency(engine, text, separator);
-        const FrequencyResult plain = reference::AnalyzeFrequency(reference, text, separator);
+        const FrequencyResult plain = literal::AnalyzeFrequency(reference, text, separator);
         RequireSameResult(fast, plain);
         fuzz::RequireSameState(engine, reference, false);
     }
@@ -41,7 +41,7 @@ void CompareRanking(FuzzedDataProvider& in) {
         count = in.ConsumeIntegral<Number>() & mask;
     }
     const auto counts = state.LetterCounts;
-    fuzz::Require(RankLetters(counts) == reference::RankLetters(state), "RankLetters");
+    fuzz::Require(RankLetters(counts) == literal::RankLetters(state), "RankLetters");
 }
 
 __extension__ using Wide = unsigned __int128;

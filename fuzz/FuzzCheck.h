@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnalysisState.h"
+#include "engine/analysis/AnalysisState.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,16 +2,16 @@
 // letter counts, the bigram collector, the UTF-8 decoder (and its check) and the JSON text writer
 // give for the pieces what the whole-text operations (or the decoder and writer in one piece) give
 // for the whole; the other targets check the whole-text operations against the reference loops.
-#include "BigramCollector.h"
-#include "BigramRanking.h"
-#include "FiveBlockStream.h"
-#include "FiveBlocks.h"
 #include "FuzzCheck.h"
-#include "LetterFrequency.h"
-#include "OutputWriter.h"
-#include "TextCleaning.h"
-#include "TextJsonWriter.h"
-#include "Utf8Decoder.h"
+#include "cli/encoding/Utf8Decoder.h"
+#include "cli/formats/TextJsonWriter.h"
+#include "cli/output/StdoutWriter.h"
+#include "engine/analysis/BigramRanking.h"
+#include "engine/analysis/FiveBlocks.h"
+#include "engine/analysis/LetterFrequency.h"
+#include "engine/counting/BigramCollector.h"
+#include "engine/text/FiveBlockStream.h"
+#include "engine/text/TextCleaning.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -95,16 +95,16 @@ void CompareBigrams(const Pieces& pieces, std::string_view whole) {
     fuzz::Require(collector.Length() == whole.size(), "length of the bigram pieces");
 }
 
-struct Decoded {
+struct PieceDecoding {
     Text text;
     std::optional<std::size_t> invalidOffset;
     std::size_t replaced = 0;
-    bool operator==(const Decoded&) const = default;
+    bool operator==(const PieceDecoding&) const = default;
 };
 
-Decoded DecodeInPieces(const Pieces& pieces) {
+PieceDecoding DecodeInPieces(const Pieces& pieces) {
     cli::Utf8Decoder decoder;
-    Decoded decoded;
+    PieceDecoding decoded;
     for (const std::string_view piece : pieces) {
         std::string room(cli::Utf8Decoder::Capacity(piece.size()), '\0');
         decoded.text.append(room.data(), decoder.Decode(piece, room.data()));
@@ -129,7 +129,7 @@ std::optional<std::size_t> CheckInPieces(const Pieces& pieces) {
 // writer last for the whole run, since a fresh writer's buffer costs more than the rest of a run.
 std::string JsonOfPieces(const Pieces& pieces) {
     static const int file = ::memfd_create("letterstat-fuzz", MFD_CLOEXEC);
-    static cli::OutputWriter output(file);
+    static cli::StdoutWriter output(file);
     fuzz::Require(file >= 0, "memfd_create");
     fuzz::Require(::ftruncate(file, 0) == 0 && ::lseek(file, 0, SEEK_SET) == 0, "empty the file");
     cli::TextJsonWriter json(output);
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompareBlocks(pieces, whole);
     CompareFrequency(pieces, whole, separator);
     CompareBigrams(pieces, whole);
-    const Decoded decoded = DecodeInPieces({whole});
+    const PieceDecoding decoded = DecodeInPieces({whole});
     fuzz::Require(DecodeInPieces(pieces) == decoded, "decoded pieces");
     fuzz::Require(CheckInPieces(pieces) == decoded.invalidOffset, "checked pieces");
     fuzz::Require(JsonOfPieces(pieces) == JsonOfPieces({whole}), "JSON text of the pieces");

@@ -1,9 +1,9 @@
 // The reader of reference tables on any bytes: either a table whose 26 shares are finite, at
 // least 0, sum to 1 within the tolerance and are the numbers the document gives, or a refusal
 // with a German message that is valid UTF-8; never both, never neither.
-#include "Encoding.h"
 #include "FuzzCheck.h"
-#include "ReferenceTableFile.h"
+#include "cli/encoding/Encoding.h"
+#include "cli/input/ReferenceTableFile.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 // The UTF-8 and Windows-1252 conversions of the command line: every Windows-1252 text survives
 // the way to UTF-8 and back, and decoding any bytes gives what a plain code-point decoder gives,
 // up to the offset of the first invalid sequence, with a leading byte-order mark dropped.
-#include "Encoding.h"
 #include "FuzzCheck.h"
-#include "Windows1252.h"
+#include "cli/encoding/Encoding.h"
+#include "engine/text/Windows1252.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

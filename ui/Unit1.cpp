@@ -1,10 +1,6 @@
 #include "Unit1.h"
 
 #include "AnsiString.h"
-#include "BigramRanking.h"
-#include "DecimalSeparator.h"
-#include "FiveBlocks.h"
-#include "LetterFrequency.h"
 #include "TApplication.h"
 #include "TBitBtn.h"
 #include "TButton.h"
@@ -13,9 +9,13 @@
 #include "TLabel.h"
 #include "TMemo.h"
 #include "TStaticText.h"
-#include "TextCleaning.h"
 #include "TextFile.h"
 #include "WindowTexts.h"
+#include "engine/analysis/BigramRanking.h"
+#include "engine/analysis/FiveBlocks.h"
+#include "engine/analysis/LetterFrequency.h"
+#include "engine/text/DecimalSeparator.h"
+#include "engine/text/TextCleaning.h"
 
 #include <QDir>
 

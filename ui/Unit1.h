@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnalysisState.h"
 #include "TForm.h"
+#include "engine/analysis/AnalysisState.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "AnsiString.h"
 
-#include "Windows1252.h"
+#include "engine/text/Windows1252.h"
 
 #include <array>
 

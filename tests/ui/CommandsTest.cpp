@@ -1,7 +1,6 @@
 #include "UiTestMain.h"
 
 #include "AnsiString.h"
-#include "BigramRanking.h"
 #include "TBitBtn.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -10,6 +9,7 @@
 #include "TMemo.h"
 #include "TStaticText.h"
 #include "Unit1.h"
+#include "engine/analysis/BigramRanking.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -152,14 +152,14 @@ private slots:
 
         const QStringList all{"clean", "frequency", "blocks", "blocks", "bigram",
                               "reset", "type neu",  "clean",  "clear"};
-        struct Row {
+        struct StateRow {
             const char* name;
             const char* states;
             bool restoreCaption;
             const char* memo;
             const char* counter;
         };
-        const Row rows[] = {
+        const StateRow rows[] = {
             {"start", "100001", false, "Hallo Welt", "0"},
             {"clean", "011011", false, "HALLOWELT", "9"},
             {"frequency", "001111", false, "HALLOWELT", "9"},
@@ -172,7 +172,7 @@ private slots:
             {"clear", "010000", false, "", "0"},
         };
         int count = 0;
-        for (const Row& row : rows) {
+        for (const StateRow& row : rows) {
             QTest::newRow(row.name) << all.mid(0, count++) << row.states << row.restoreCaption
                                     << row.memo << row.counter;
         }
@@ -204,7 +204,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("restoreCaptionAfter");
 
-        struct Row {
+        struct StepRow {
             const char* name;
             const char* step;
             const char* memo;
@@ -213,7 +213,7 @@ private slots:
             bool restoreCaptionAfter;
             int clicked; // column of the button clicked, -1 for typing
         };
-        const Row rows[] = {
+        const StepRow rows[] = {
             {"clean", "clean", "Hallo Welt", false, "011-11", false, 0},
             {"frequency", "frequency", "HALLOWELT", false, "-011--", false, 1},
             {"blocks make", "blocks", "HALLOWELT", false, "10-0-1", true, 2},
@@ -223,7 +223,7 @@ private slots:
             {"clear", "clear", "HALLOWELT", false, "--0-00", false, 5},
             {"text changed", "type x", "HALLOWELT", false, "1----1", false, -1},
         };
-        for (const Row& row : rows) {
+        for (const StepRow& row : rows) {
             QString othersOff(6, u'0');
             if (row.clicked >= 0) {
                 othersOff[row.clicked] = u'1';

@@ -1,7 +1,0 @@
-#include "CliFailure.h"
-
-namespace letterstat::cli {
-
-CliFailure::CliFailure(const std::string& message) : std::runtime_error(message) {}
-
-} // namespace letterstat::cli

@@ -1,0 +1,99 @@
+#include "cli/commands/CommandTable.h"
+
+#include "cli/commands/Builtins.h"
+
+#include <array>
+
+namespace letterstat::cli {
+
+namespace {
+
+// The first four commands have always taken every option, the separator included.
+constexpr OptionSet FirstOptions{Option::Json, Option::Encoding, Option::DecimalSeparator};
+
+// The tables of freq and bigrams may also be written as CSV.
+constexpr OptionSet TableOptions{Option::Json, Option::Csv, Option::Encoding,
+                                 Option::DecimalSeparator};
+
+// The kinds of cipher that solve breaks.
+constexpr std::array<std::string_view, 3> CipherKinds{"caesar", "vigenere", "substitution"};
+
+// A new command is a file with its entry function and a row here.
+constexpr std::array<CommandSpec, 11> Commands{{
+    {"clean", RunClean,
+     "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
+     "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
+     "auch Leerzeichen und Zeilenumbrüche, fallen weg. Ein leerer Text wird abgewiesen.",
+     FirstOptions, 1},
+    {"freq", RunFreq,
+     "zählt die Buchstaben A bis Z und gibt je Buchstaben die Anzahl, den Anteil an allen\n"
+     "Zeichen des Textes und einen maßstäblichen Balken aus, danach die Rangfolge\n"
+     "(Rang 1 zuerst). Ein leerer Text wird abgewiesen.",
+     TableOptions, 1},
+    {"blocks", RunBlocks,
+     "teilt den Text, so wie er ist, in Blöcke zu fünf Zeichen, getrennt durch je ein\n"
+     "Leerzeichen.",
+     FirstOptions, 1},
+    {"bigrams", RunBigrams,
+     "die zehn Plätze der Bigramme mit den höchsten Zählungen, einer je Zeile: Platz,\n"
+     "Bigramm, Anzahl.",
+     TableOptions, 1},
+    {"ngrams", RunNgrams,
+     "die N-Gramme (-n N, 1 bis 8, Vorgabe 2) der bereinigten Buchstaben aller DATEIen,\n"
+     "um einen Buchstaben versetzt oder mit --blocks in Blöcken zu N; nach Anzahl, Gleichstände\n"
+     "alphabetisch; die ersten --top K (Vorgabe 30, 0: alle).",
+     OptionSet{Option::Json, Option::Csv, Option::Encoding, Option::DecimalSeparator,
+               Option::NgramLength, Option::Top, Option::Blocks, Option::OutputFile},
+     0},
+    {"stats", RunStats,
+     "die Kennzahlen der bereinigten Buchstaben aller DATEIen: Koinzidenzindex, Entropie,\n"
+     "Chi-Quadrat gegen die Referenz, Friedmans Schlüssellänge, die Koinzidenz der Spalten\n"
+     "der Perioden 1 bis 20 und die Caesar-Verschiebung.",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
+               Option::OutputFile},
+     0},
+    {"reference", RunReference,
+     "schreibt aus den DATEIen eine eigene Referenztabelle als JSON (Name, Buchstaben, die\n"
+     "26 Anteile) für --reference TABELLE.json; mit --csv als Tabelle letter,count,share.",
+     OptionSet{Option::Json, Option::Csv, Option::Encoding, Option::OutputFile}, 0},
+    {"chart", RunChart,
+     "zeichnet die Anteile der 26 Buchstaben neben denen der Referenz als SVG-Balkendiagramm.",
+     OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
+     0},
+    {"report", RunReport,
+     "schreibt eine HTML-Seite für den Unterricht: Diagramm, Buchstabentabelle, Bi- und\n"
+     "Trigramme, Kennzahlen mit Erklärung, Perioden und die beste Caesar-Verschiebung.",
+     OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
+     0},
+    {"solve", RunSolve,
+     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre der bereinigten\n"
+     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt Schlüssel, Klartext\n"
+     "und Bewertung aus: solve caesar|vigenere|substitution [--period P] [--seed S]\n"
+     "[--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
+               Option::OutputFile, Option::Period, Option::Seed, Option::Seconds},
+     0, CipherKinds},
+    {"workbench", RunWorkbench,
+     "schreibt eine interaktive HTML-Seite, auf der eine Klasse die einfache Substitution\n"
+     "der DATEI von Hand bricht, mit der Statistik daneben: workbench [-o SEITE.html] DATEI",
+     OptionSet{Option::Encoding, Option::Reference, Option::OutputFile, Option::Seed,
+               Option::Seconds},
+     1},
+}};
+
+} // namespace
+
+std::span<const CommandSpec> CommandTable() {
+    return Commands;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : Commands) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace letterstat::cli

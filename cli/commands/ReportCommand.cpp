@@ -1,0 +1,75 @@
+#include "cli/commands/Builtins.h"
+#include "cli/input/CleanedLetterFeed.h"
+#include "cli/input/InputReader.h"
+#include "cli/options/Options.h"
+#include "cli/options/ReferenceOption.h"
+#include "cli/output/CliFailure.h"
+#include "cli/output/ResultWriting.h"
+#include "cli/pages/ReportHtml.h"
+#include "engine/ciphers/VigenereSolver.h"
+#include "engine/counting/NgramCounter.h"
+#include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/statistics/LetterStatistics.h"
+
+namespace letterstat::cli {
+
+namespace {
+
+constexpr std::size_t TopNgrams = 20;
+constexpr std::size_t OpeningLetters = 80;
+
+// A decryption reads as German at this mean quadgram log-probability and above.
+constexpr double PlausibleMeanScore = -4.5;
+
+// How far above the ciphertext's own mean a plausible decryption must lie.
+constexpr double PlausibleGain = 1.0;
+
+double MeanScore(const Text& letters) {
+    return letters.size() < 4
+               ? 0.0
+               : GermanQuadgrams().Score(letters) / static_cast<double>(letters.size() - 3);
+}
+
+// The Caesar and Vigenère keys of the statistics, where they turn the opening into German.
+std::vector<BrokenCipher> PlausibleBreaks(const LetterStatistics& statistics,
+                                          const LetterTally& tally, const ReferenceTable& reference,
+                                          const Text& opening) {
+    std::vector<BrokenCipher> broken;
+    if (opening.size() < 20 || !statistics.Caesar) {
+        return broken;
+    }
+    const double cipherScore = MeanScore(opening);
+    const auto take = [&](const char* name, const Text& key) {
+        const Text plain = DecryptVigenere(opening, key);
+        const double score = MeanScore(plain);
+        if (score >= PlausibleMeanScore && score >= cipherScore + PlausibleGain) {
+            broken.push_back({name, key, plain, score});
+        }
+    };
+    take("Caesar", Text(1, static_cast<char>('A' + statistics.Caesar->Shift)));
+    const VigenereSolution vigenere = VigenereFromTally(tally, reference, std::nullopt);
+    if (vigenere.Period > 1) {
+        take("Vigen\xC3\xA8re", vigenere.Key);
+    }
+    return broken;
+}
+
+} // namespace
+
+void RunReport(const CommandContext& context) {
+    const ReferenceTable reference = ReferenceOfOption(context.options.reference);
+    LetterTally tally;
+    NgramCounter bigrams(2, false);
+    NgramCounter trigrams(3, false);
+    CleanedLetterFeed feed({SinkOf(tally), SinkOf(bigrams), SinkOf(trigrams)}, OpeningLetters);
+    context.input.Read(feed);
+    if (feed.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
+    ReportData data{ComputeLetterStatistics(tally, reference), bigrams.Table(TopNgrams),
+                    trigrams.Table(TopNgrams), feed.Opening(), context.options.files};
+    data.Broken = PlausibleBreaks(data.Statistics, tally, reference, feed.Opening());
+    WriteResult(context, ReportHtml(data, DecimalSeparatorOf(context)));
+}
+
+} // namespace letterstat::cli

@@ -1,0 +1,90 @@
+#include "cli/formats/StatisticsJson.h"
+
+#include "cli/formats/NumberText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace letterstat::cli {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr int Indent = 2;
+
+// Names come from file names and tables of the user; bytes that are not UTF-8 become U+FFFD.
+std::string Document(const OrderedJson& json) {
+    return json.dump(Indent, ' ', false, OrderedJson::error_handler_t::replace) + '\n';
+}
+
+OrderedJson Figure(std::optional<double> value) {
+    if (!value || !std::isfinite(*value)) {
+        return nullptr;
+    }
+    return *value;
+}
+
+OrderedJson Shares(const ReferenceTable& table) {
+    OrderedJson shares = OrderedJson::object();
+    for (int index = 0; index < LetterCount; ++index) {
+        shares[std::string(1, static_cast<char>('A' + index))] = table.Shares[index];
+    }
+    return shares;
+}
+
+} // namespace
+
+std::string NgramJson(const NgramTable& table) {
+    OrderedJson list = OrderedJson::array();
+    for (const NgramCount& entry : table.Ngrams) {
+        list.push_back(OrderedJson{{"ngram", entry.Ngram},
+                                   {"count", entry.Count},
+                                   {"share", PercentOf(entry.Count, table.Total)}});
+    }
+    OrderedJson json;
+    json["n"] = table.N;
+    json["overlapping"] = table.Overlapping;
+    json["total"] = table.Total;
+    json["distinct"] = table.Distinct;
+    json["ngrams"] = std::move(list);
+    return Document(json);
+}
+
+std::string StatsJson(const LetterStatistics& s) {
+    OrderedJson periods = OrderedJson::array();
+    for (int period = 1; period <= MaxPeriod; ++period) {
+        periods.push_back(OrderedJson{{"period", period}, {"ioc", Figure(s.Periods[period - 1])}});
+    }
+    OrderedJson caesar = nullptr;
+    if (s.Caesar) {
+        OrderedJson chiSquares = OrderedJson::array();
+        for (const double chi : s.Caesar->ChiSquares) {
+            chiSquares.push_back(Figure(chi));
+        }
+        caesar = OrderedJson{{"shift", s.Caesar->Shift}, {"chiSquares", std::move(chiSquares)}};
+    }
+    OrderedJson json;
+    json["letters"] = s.Letters;
+    json["ioc"] = Figure(s.Ioc);
+    json["iocReference"] = s.IocReference;
+    json["iocRandom"] = s.IocRandom;
+    json["entropy"] = Figure(s.Entropy);
+    json["chiSquare"] = Figure(s.ChiSquare);
+    json["friedmanKeyLength"] = Figure(s.FriedmanKeyLength);
+    json["periods"] = std::move(periods);
+    json["caesar"] = std::move(caesar);
+    json["reference"] = OrderedJson{{"name", s.Reference.Name}, {"shares", Shares(s.Reference)}};
+    return Document(json);
+}
+
+std::string ReferenceJson(const ReferenceTable& table, Number letters) {
+    OrderedJson json;
+    json["name"] = table.Name;
+    json["letters"] = letters;
+    json["shares"] = Shares(table);
+    return Document(json);
+}
+
+} // namespace letterstat::cli

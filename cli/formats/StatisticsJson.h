@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/counting/NgramCounter.h"
+#include "engine/statistics/LetterStatistics.h"
+#include "engine/statistics/ReferenceTable.h"
+
+#include <string>
+
+namespace letterstat::cli {
+
+// The JSON documents of the statistics commands, in UTF-8, each ending with a newline. A figure
+// without a value is null.
+
+// {"n":N,"overlapping":true|false,"total":T,"distinct":D,"ngrams":[{"ngram":"ER","count":C,
+// "share":S}, ...]} with S = 100 · C / T.
+std::string NgramJson(const NgramTable& table);
+
+// {"letters":N,"ioc":x,"iocReference":x,"iocRandom":x,"entropy":x,"chiSquare":x,
+// "friedmanKeyLength":x,"periods":[{"period":p,"ioc":x}, ...],"caesar":{"shift":k,
+// "chiSquares":[26 numbers]},"reference":{"name":"de","shares":{"A":x, ...}}}
+std::string StatsJson(const LetterStatistics& statistics);
+
+// {"name":"...","letters":N,"shares":{"A":x, ...}}: a table that --reference reads back.
+std::string ReferenceJson(const ReferenceTable& table, Number letters);
+
+} // namespace letterstat::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "cli/input/TextConsumer.h"
+#include "engine/analysis/AnalysisState.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace letterstat::cli {
+
+// Where the cleaned letters of the input go: a counter's AddLetters and EndText.
+struct LetterSink {
+    std::function<void(std::string_view)> addLetters;
+    std::function<void()> endText;
+};
+
+// The sink of any counter with AddLetters(std::string_view) and EndText().
+template <class Counter> LetterSink SinkOf(Counter& counter) {
+    return LetterSink{[&counter](std::string_view letters) { counter.AddLetters(letters); },
+                      [&counter] { counter.EndText(); }};
+}
+
+// Cleans each piece of the input as clean does and hands the letters to every sink; at the end
+// of each file the sinks end their text, so that nothing spans two files. Keeps how many
+// characters were read, to refuse an empty input, and the first letters of the corpus.
+class CleanedLetterFeed final : public TextConsumer {
+public:
+    CleanedLetterFeed(std::vector<LetterSink> sinks, std::size_t openingLetters = 0);
+
+    void OnPiece(std::string_view piece) override;
+    void OnFileEnd(const std::string& file) override;
+
+    Number CharactersRead() const { return Characters; }
+    const Text& Opening() const { return OpeningLetters; }
+
+private:
+    std::vector<LetterSink> Sinks;
+    std::size_t OpeningWanted;
+    Text OpeningLetters;
+    Number Characters = 0;
+    std::unique_ptr<char[]> Cleaned; // not filled in advance: CleanPiece writes before it is read
+    std::size_t CleanedRoom = 0;
+};
+
+} // namespace letterstat::cli

@@ -1,0 +1,196 @@
+#include "cli/options/HelpText.h"
+
+#include "cli/commands/CommandTable.h"
+
+#include <algorithm>
+
+namespace letterstat::cli {
+
+namespace {
+
+constexpr const char* SynopsisOptions = " [--json] [--encoding utf-8|cp1252]\n"
+                                        "                       [--decimal-separator C] [DATEI]\n";
+
+constexpr const char* Introduction = R"help(
+Buchstabenstatistik deutscher Texte auf der Kommandozeile: dieselbe Auswertung wie im Fenster von
+letterstat, für Skripte, den Unterricht und die Stapelverarbeitung.
+
+Befehle:
+)help";
+
+constexpr const char* Explanation = R"help(
+Eingabe: DATEI, oder die Standardeingabe, wenn DATEI fehlt oder "-" ist. Ein Text je Aufruf; die
+Buchstabenzähler beginnen bei 0. Der Text wird genommen, wie er ist: auch ein Zeilenumbruch am
+Ende gehört dazu (bei freq zählt er zu den Zeichen, bei bigrams bildet er Bigramme). Die Eingabe
+wird stückweise gelesen und die Ausgabe geschrieben, während sie entsteht; der Speicherbedarf
+hängt nicht von der Größe des Textes ab.
+
+Optionen:
+  --json                 das Ergebnis als JSON ausgeben, immer in UTF-8:
+                           clean, blocks: {"text": ..., "length": ...}
+                           freq: {"charTotal": ..., "counts": {"A": ..., ...},
+                                  "shares": {"A": "mit 12,50 %", ...}, "ranking": ["E", ...]}
+                           bigrams: {"textLength": ...,
+                                     "places": [{"bigram": "EN", "count": 3}, ...]}
+  --encoding utf-8|cp1252
+                         Kodierung der Eingabe und der Ausgabe (Vorgabe: utf-8). In utf-8 wird
+                         jedes Zeichen, das es in Windows-1252 nicht gibt, als ein "?" gelesen,
+                         und ungültiges UTF-8 wird abgewiesen. In cp1252 gilt jedes Byte, wie es
+                         ist.
+                         Eine Byte-Order-Mark (EF BB BF) ganz am Anfang einer Datei wird in
+                         utf-8 übergangen, nur dort; an jeder anderen Stelle gilt sie als "?".
+  --decimal-separator C  das Dezimaltrennzeichen der Anteile: genau ein Zeichen, das es in
+                         Windows-1252 gibt. Ohne die Option gilt die Ländereinstellung (LC_ALL,
+                         sonst LC_NUMERIC, sonst LANG): eine deutsche wie de_DE.UTF-8 gibt ein
+                         Komma, C, POSIX oder keine einen Punkt.
+  -h, --help             diese Hilfe ausgeben
+  --version              die Version ausgeben
+
+Brechen (solve) und Werkbank (workbench): Die Eingabe wird wie bei clean bereinigt; bei mehreren
+DATEIen gilt jede als für sich verschlüsselt, vom ersten Buchstaben an. Die Bewertung ist die
+Summe der log10-Wahrscheinlichkeiten der Quadgramme des Klartextes nach der eingebauten deutschen
+Quadgrammtafel (höher ist deutscher); sie folgt dem Klartext. caesar und vigenere lesen eine
+reguläre Datei zweimal, erst zum Zählen, dann für den Klartext, und halten so nichts von ihr im
+Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
+  caesar                 die Verschiebung k mit dem kleinsten Chi-Quadrat gegen die Referenz
+  vigenere               die Periode aus der Spaltenkoinzidenz (1 bis 20: unter den Perioden mit
+                         mindestens 40 Buchstaben in jeder Spalte die kleinste, deren mittlere
+                         Koinzidenz höchstens 0,010 unter der höchsten liegt), jeder
+                         Schlüsselbuchstabe die Caesar-Verschiebung seiner Spalte (A = 0), dann
+                         mit den Quadgrammen verbessert
+  substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen; Schlüssel:
+                         26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
+                         Geheimbuchstabens
+  --period P             die Periode bei vigenere vorgeben (1 bis 20)
+  --seed S               Startwert der Neustarts (Vorgabe 1): gleicher Startwert, gleiche Suche,
+                         solange die Zeit reicht
+  --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe 2)
+  --reference de|TABELLE.json  die Buchstabenreferenz von caesar, vigenere und workbench
+  -o DATEI               das Ergebnis in DATEI statt auf die Standardausgabe schreiben
+  JSON von solve: {"cipher": "vigenere", "key": "KRYPTO", "plaintext": "...", "score": x,
+                   "letters": N, ...}; key ist bei caesar die Zahl k (dazu "keyLetter" und
+                   "chiSquares"), bei vigenere die Buchstaben (dazu "period", "periodGiven",
+                   "periods": [{"period": p, "ioc": x}, ...], "refined", "reference"), bei
+                   substitution die 26 Buchstaben (dazu "seed", "restarts", "outOfTime"); ohne
+                   Buchstaben sind key und score null.
+workbench schreibt eine Seite ohne Verweise nach außen (CSS und JavaScript eingebettet), die auch
+offline aus einer Datei läuft: Geheimtext in Fünferblöcken mit der Entschlüsselung darunter, die
+Anteile neben denen der Referenz, 26 Felder für die Zuordnung, die Bi- und Trigramme und die
+Knöpfe "Vorschlag nach Häufigkeit", "Automatisch lösen" (der Schlüssel von solve substitution)
+und "Zurücksetzen". Gezeigt werden höchstens die ersten 20000 Buchstaben.
+
+Ungültiges UTF-8: Eine Datei (auch eine umgeleitete Standardeingabe) wird zuerst ganz geprüft;
+ist sie ungültig, bleibt die Standardausgabe leer. Aus einer Pipe wird gelesen, wie es kommt: die
+Ausgabe kann dann vor der ungültigen Stelle abbrechen. In beiden Fällen endet der Aufruf mit
+Exit-Status 1 und dem Byte-Offset der ungültigen Bytefolge.
+
+Bigramme ohne --json: das Leerzeichen erscheint als "␣" (bei --encoding cp1252 als "\x20"), der
+Tabulator als "\t", der Zeilenvorschub als "\n", der Wagenrücklauf als "\r", jedes andere
+Steuerzeichen als "\x" mit zwei Hexadezimalziffern und der umgekehrte Schrägstrich als "\\".
+Ein Platz ohne eigenes Bigramm zeigt "??" mit 0, ein leerer Platz "(leer)" mit 0.
+
+Exit-Status: 0 bei Erfolg, 1 bei fehlerhafter Eingabe (leerer Text bei clean und freq, ungültiges
+UTF-8, nicht lesbare Datei) und bei Schreibfehlern, 2 bei falschem Aufruf, 141 ohne Meldung, wenn
+der Leser der Ausgabe vorzeitig aufhört (wie bei letterstat-cli clean DATEI | head): so enden
+auch die Standardwerkzeuge an einer geschlossenen Pipe.
+)help";
+
+constexpr const char* StatisticsExplanation = R"help(
+Die Statistikbefehle ngrams, stats, reference, chart und report:
+  letterstat-cli ngrams [-n N] [--top K] [--blocks] [--json|--csv] [DATEI...]
+  letterstat-cli stats [--reference de|TABELLE.json] [--json] [DATEI...]
+  letterstat-cli reference [--csv] [-o TABELLE.json] [DATEI...]
+  letterstat-cli chart [--reference de|TABELLE.json] [-o DATEI.svg] [DATEI...]
+  letterstat-cli report [--reference de|TABELLE.json] [-o DATEI.html] [DATEI...]
+Sie lesen eine oder mehrere Dateien als ein Korpus: jede wird bereinigt wie bei clean, die
+Zählungen addieren sich, und kein N-Gramm reicht über das Ende einer Datei hinaus. Ein leerer Text
+wird abgewiesen wie bei clean; ein Text ohne Buchstaben gibt 0 und null (im Text "kein Wert"), wo
+eine Kennzahl keinen Wert hat. --encoding gilt für die Eingabe und die Textform; JSON, CSV, SVG
+und HTML sind immer UTF-8. -o DATEI schreibt das Ergebnis in DATEI statt auf die Standardausgabe.
+
+ngrams zählt die N-Gramme der bereinigten Buchstaben, überlappend (um einen Buchstaben
+versetzt) oder mit --blocks in aufeinanderfolgenden Blöcken zu N (ein kurzer Rest fällt weg).
+Anders als bigrams, das die zehn Plätze des Fensters auf dem Text, wie er ist, berechnet
+(Leerzeichen und Satzzeichen eingeschlossen, mit der Zählung ab jeder Stelle), ist das die
+einfache Zählung über den bereinigten Text.
+  --json: {"n":N,"overlapping":true|false,"total":T,"distinct":D,
+           "ngrams":[{"ngram":"ER","count":C,"share":S}, ...]}, S = 100·C/T
+  --csv:  place,ngram,count,share
+
+stats, mit N Buchstaben, den Anzahlen n_A..n_Z und den Anteilen p_A..p_Z der Referenz:
+  letters            N
+  ioc                Σ n_i(n_i−1) / (N(N−1)), null bei weniger als 2 Buchstaben
+  iocReference       Σ p_i²
+  iocRandom          1/26
+  entropy            −Σ (n_i/N)·log2(n_i/N), in Bit je Buchstabe
+  chiSquare          Σ (n_i − N·p_i)² / (N·p_i); ein Buchstabe mit p_i = 0 zählt nicht mit,
+                     wenn er fehlt, und macht den Wert unendlich (null), wenn er vorkommt
+  friedmanKeyLength  (iocReference − iocRandom)·N / ((N−1)·ioc − N·iocRandom + iocReference),
+                     null, wo der Nenner nicht positiv ist
+  periods            für p = 1 bis 20 der mittlere ioc der p Spalten (Buchstabe k einer Datei
+                     in Spalte k mod p, k ab 0 in jeder Datei; Spalten mit weniger als 2
+                     Buchstaben zählen nicht mit)
+  caesar             shift: das j mit dem kleinsten chiSquares[j]; chiSquares[j]: das
+                     Chi-Quadrat des um j zurückgeschobenen Textes (A−1 = Z)
+  --json: {"letters":N,"ioc":x,"iocReference":x,"iocRandom":x,"entropy":x,"chiSquare":x,
+           "friedmanKeyLength":x,"periods":[{"period":1,"ioc":x}, ...],
+           "caesar":{"shift":k,"chiSquares":[26 Zahlen]},
+           "reference":{"name":"de","shares":{"A":x, ...}}}
+
+Referenz: "de" ist eingebaut: die Buchstabenanteile der deutschen Zitate aus Debians Paket
+fortunes-de (GPL-2+), bereinigt wie bei clean, ohne die Zeilen mit den Namen der Urheber.
+reference schreibt eine eigene Tabelle: {"name":"...","letters":N,"shares":{"A":x, ...}};
+--reference TABELLE.json liest sie. Abgewiesen wird eine Tabelle, die kein gültiges JSON ist,
+der einer der 26 Anteile fehlt, mit einem negativen Anteil oder deren Anteile nicht bis auf 1e-6
+die Summe 1 ergeben.
+
+CSV (freq, bigrams, ngrams, reference) nach RFC 4180: Kopfzeile, Zeilenende CR LF, Punkt als
+Dezimaltrennzeichen, UTF-8. freq: letter,count,share,rank (rank leer für einen Buchstaben, den die
+Rangfolge nicht nennt); bigrams: place,bigram,count.
+)help";
+
+std::string Synopsis() {
+    std::string synopsis = "Aufruf: letterstat-cli ";
+    for (const CommandSpec& command : CommandTable()) {
+        synopsis += std::string(command.name) + (&command == &CommandTable().back() ? "" : "|");
+    }
+    return synopsis + SynopsisOptions;
+}
+
+// Each command's help lines, its name in a column of its own.
+std::string CommandLines() {
+    std::size_t width = 0;
+    for (const CommandSpec& command : CommandTable()) {
+        width = std::max(width, command.name.size());
+    }
+    const std::string indent(2 + width + 2, ' ');
+    std::string lines;
+    for (const CommandSpec& command : CommandTable()) {
+        std::string name(command.name);
+        lines += "  " + name + std::string(width + 2 - name.size(), ' ');
+        for (const char c : command.help) {
+            lines += c;
+            if (c == '\n') {
+                lines += indent;
+            }
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return Synopsis() + "Hilfe: letterstat-cli --help\n";
+}
+
+std::string HelpText() {
+    return Synopsis() + Introduction + CommandLines() + Explanation + StatisticsExplanation;
+}
+
+std::string VersionText() {
+    return std::string("letterstat-cli ") + LETTERSTAT_VERSION + '\n';
+}
+
+} // namespace letterstat::cli

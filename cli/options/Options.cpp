@@ -1,0 +1,342 @@
+#include "cli/options/Options.h"
+
+#include "cli/commands/CommandTable.h"
+#include "cli/encoding/Encoding.h"
+#include "cli/output/MessageText.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+namespace letterstat::cli {
+
+namespace {
+
+std::optional<Encoding> EncodingNamed(std::string_view name) {
+    if (name == "utf-8") {
+        return Encoding::Utf8;
+    }
+    if (name == "cp1252") {
+        return Encoding::Cp1252;
+    }
+    return std::nullopt;
+}
+
+// Stores the option's value in the options, or returns why the value is wrong.
+using ValueReader = std::optional<std::string> (*)(Options& options, const std::string& value);
+
+std::optional<std::string> ReadEncoding(Options& options, const std::string& value) {
+    const auto encoding = EncodingNamed(value);
+    if (!encoding) {
+        return "Unbekannte Kodierung: " + ShownValue(value) + " (erlaubt sind utf-8 und cp1252).";
+    }
+    options.encoding = *encoding;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeparator(Options& options, const std::string& value) {
+    const auto separator = ParseDecimalSeparator(value);
+    if (!separator) {
+        return "Das Dezimaltrennzeichen muss genau ein Zeichen sein, das es in Windows-1252 "
+               "gibt: " +
+               ShownValue(value);
+    }
+    options.decimalSeparator = separator;
+    return std::nullopt;
+}
+
+// A whole number from first to last, written in decimal digits alone.
+std::optional<long long> NumberIn(const std::string& value, long long first, long long last) {
+    if (value.empty() || value.size() > 18 ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const long long number = std::stoll(value);
+    if (number < first || number > last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::string> ReadNgramLength(Options& options, const std::string& value) {
+    const auto n = NumberIn(value, 1, 8);
+    if (!n) {
+        return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + ShownValue(value);
+    }
+    options.ngramLength = static_cast<int>(*n);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadTop(Options& options, const std::string& value) {
+    const auto top = NumberIn(value, 0, 999'999'999'999'999'999);
+    if (!top) {
+        return "--top braucht eine ganze Zahl von 0 an (0: alle): " + ShownValue(value);
+    }
+    options.top = static_cast<std::size_t>(*top);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadReference(Options& options, const std::string& value) {
+    if (value.empty()) {
+        return "--reference braucht \"de\" oder den Namen einer Tabellendatei.";
+    }
+    options.reference = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadOutputFile(Options& options, const std::string& value) {
+    if (value.empty()) {
+        return "-o braucht den Namen der Datei, in die geschrieben wird.";
+    }
+    options.outputFile = value;
+    return std::nullopt;
+}
+
+// A whole number from first to last, written in decimal digits alone.
+std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t first,
+                                         std::uint64_t last) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        number < first || number > last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::string> ReadPeriod(Options& options, const std::string& value) {
+    const auto period = WholeNumber(value, 1, 20);
+    if (!period) {
+        return "Die Periode muss eine ganze Zahl von 1 bis 20 sein: " + ShownValue(value);
+    }
+    options.period = static_cast<int>(*period);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeed(Options& options, const std::string& value) {
+    const auto seed = WholeNumber(value, 0, std::numeric_limits<std::uint64_t>::max());
+    if (!seed) {
+        return "Der Startwert muss eine ganze Zahl ab 0 sein: " + ShownValue(value);
+    }
+    options.seed = *seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeconds(Options& options, const std::string& value) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        !(seconds > 0 && seconds <= 3600)) {
+        return "Die Sekunden müssen eine Zahl über 0 und höchstens 3600 sein: " + ShownValue(value);
+    }
+    options.seconds = seconds;
+    return std::nullopt;
+}
+
+// One option of a command: how it is written, and either the flag it sets or how its value is
+// read. A new option is a row here, a field of Options and its name in the command table.
+struct OptionRow {
+    std::string_view name;
+    Option option;
+    bool Options::*flag;
+    ValueReader readValue;
+};
+
+constexpr std::array<OptionRow, 12> OptionRows{{
+    {"--json", Option::Json, &Options::json, nullptr},
+    {"--encoding", Option::Encoding, nullptr, ReadEncoding},
+    {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
+    {"--csv", Option::Csv, &Options::csv, nullptr},
+    {"-n", Option::NgramLength, nullptr, ReadNgramLength},
+    {"--top", Option::Top, nullptr, ReadTop},
+    {"--blocks", Option::Blocks, &Options::blocks, nullptr},
+    {"--reference", Option::Reference, nullptr, ReadReference},
+    {"-o", Option::OutputFile, nullptr, ReadOutputFile},
+    {"--period", Option::Period, nullptr, ReadPeriod},
+    {"--seed", Option::Seed, nullptr, ReadSeed},
+    {"--seconds", Option::Seconds, nullptr, ReadSeconds},
+}};
+
+const OptionRow* OptionNamed(std::string_view name) {
+    for (const OptionRow& row : OptionRows) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string FileLimitText(std::size_t limit) {
+    return limit == 1 ? std::string("es wird höchstens eine Datei gelesen")
+                      : "es werden höchstens " + std::to_string(limit) + " Dateien gelesen";
+}
+
+// Walks through the arguments once; the first problem ends the walk.
+class CommandLineReader {
+public:
+    explicit CommandLineReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    ParsedCommandLine Read() {
+        for (next_ = 0; next_ < arguments_.size() && result_.usageError.empty();) {
+            const std::string& argument = arguments_[next_++];
+            if (!optionsEnded_ && argument == "--") {
+                optionsEnded_ = true;
+            } else if (!optionsEnded_ && argument.size() > 1 && argument.front() == '-') {
+                if (ReadOption(argument)) {
+                    return result_;
+                }
+            } else {
+                ReadPositional(argument);
+            }
+        }
+        if (result_.usageError.empty() && command_ == nullptr) {
+            Fail("Kein Befehl angegeben.");
+        }
+        if (result_.usageError.empty() && result_.options.json && result_.options.csv) {
+            Fail("Die Optionen --json und --csv schließen einander aus.");
+        }
+        if (result_.usageError.empty() && !command_->kinds.empty() &&
+            result_.options.subcommand.empty()) {
+            Fail("Der Befehl " + std::string(command_->name) + " braucht die Art: " + KindList() +
+                 ".");
+        }
+        if (result_.usageError.empty() && result_.options.period &&
+            result_.options.subcommand != "vigenere") {
+            Fail("Die Option --period gilt nur für solve vigenere.");
+        }
+        if (result_.usageError.empty()) {
+            result_.action = ParsedCommandLine::Action::Run;
+        }
+        return result_;
+    }
+
+private:
+    // Returns true when the option settles the run on its own (--help, --version).
+    bool ReadOption(const std::string& argument) {
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const std::optional<std::string> inlineValue =
+            equals == std::string::npos ? std::nullopt
+                                        : std::optional<std::string>(argument.substr(equals + 1));
+        if (name == "--help" || name == "-h" || name == "--version") {
+            if (inlineValue) {
+                Fail("Die Option " + name + " nimmt keinen Wert.");
+                return false;
+            }
+            result_.action = name == "--version" ? ParsedCommandLine::Action::Version
+                                                 : ParsedCommandLine::Action::Help;
+            return true;
+        }
+        const OptionRow* row = OptionNamed(name);
+        if (row == nullptr) {
+            Fail("Unbekannte Option: " + ShownValue(argument));
+            return false;
+        }
+        if (row->flag != nullptr) {
+            if (inlineValue) {
+                Fail("Die Option " + name + " nimmt keinen Wert.");
+            }
+            result_.options.*(row->flag) = true;
+        } else if (const auto value = ValueOf(name, inlineValue)) {
+            if (const auto problem = row->readValue(result_.options, *value)) {
+                Fail(*problem);
+            }
+        }
+        seen_.push_back(row);
+        CheckAllowed();
+        return false;
+    }
+
+    std::optional<std::string> ValueOf(const std::string& name,
+                                       const std::optional<std::string>& inlineValue) {
+        if (inlineValue) {
+            return inlineValue;
+        }
+        if (next_ < arguments_.size()) {
+            return arguments_[next_++];
+        }
+        Fail("Der Option " + name + " fehlt ihr Wert.");
+        return std::nullopt;
+    }
+
+    void ReadPositional(const std::string& argument) {
+        if (command_ == nullptr) {
+            command_ = FindCommand(argument);
+            if (command_ == nullptr) {
+                Fail("Unbekannter Befehl: " + ShownValue(argument));
+                return;
+            }
+            result_.options.command = argument;
+            CheckAllowed();
+        } else if (!command_->kinds.empty() && result_.options.subcommand.empty()) {
+            ReadKind(argument);
+        } else if (command_->maxFiles != 0 && result_.options.files.size() == command_->maxFiles) {
+            Fail("Zu viele Argumente: " + ShownValue(argument) + " (" +
+                 FileLimitText(command_->maxFiles) + ").");
+        } else {
+            result_.options.files.push_back(argument);
+        }
+    }
+
+    void ReadKind(const std::string& argument) {
+        for (const std::string_view kind : command_->kinds) {
+            if (kind == argument) {
+                result_.options.subcommand = argument;
+                return;
+            }
+        }
+        Fail("Unbekannte Art für " + std::string(command_->name) + ": " + ShownValue(argument) +
+             " (erlaubt: " + KindList() + ").");
+    }
+
+    std::string KindList() const {
+        std::string list;
+        for (const std::string_view kind : command_->kinds) {
+            list += (list.empty() ? "" : ", ") + std::string(kind);
+        }
+        return list;
+    }
+
+    // Options given before the command are checked as soon as it is known.
+    void CheckAllowed() {
+        if (command_ == nullptr || !result_.usageError.empty()) {
+            return;
+        }
+        for (const OptionRow* row : seen_) {
+            if (!command_->options.Has(row->option)) {
+                Fail("Die Option " + std::string(row->name) + " gilt nicht für den Befehl " +
+                     std::string(command_->name) + ".");
+                return;
+            }
+        }
+    }
+
+    void Fail(std::string message) {
+        result_.action = ParsedCommandLine::Action::UsageError;
+        result_.usageError = std::move(message);
+    }
+
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+    bool optionsEnded_ = false;
+    const CommandSpec* command_ = nullptr;
+    std::vector<const OptionRow*> seen_;
+    ParsedCommandLine result_;
+};
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    return CommandLineReader(arguments).Read();
+}
+
+std::optional<char> ParseDecimalSeparator(std::string_view argument) {
+    const DecodedText decoded = DecodeUtf8(argument);
+    if (decoded.invalidOffset || decoded.text.size() != 1 || decoded.replaced != 0) {
+        return std::nullopt;
+    }
+    return decoded.text.front();
+}
+
+} // namespace letterstat::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cli/options/OptionSet.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letterstat::cli {
+
+// The encoding of the input text and of the text that is written back.
+enum class Encoding { Utf8, Cp1252 };
+
+// One run of the tool as the command line asks for it.
+struct Options {
+    std::string command; // a name from the command table
+    bool json = false;
+    Encoding encoding = Encoding::Utf8;
+    std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
+    std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
+    bool csv = false;
+    int ngramLength = 2;                   // -n, from 1 to 8
+    std::size_t top = 30;                  // --top; 0: all
+    bool blocks = false;                   // n-grams in consecutive blocks instead of sliding
+    std::string reference = "de";          // the built-in table or a table file
+    std::optional<std::string> outputFile; // -o; unset: standard output
+    std::string subcommand;                // what a command with kinds works on (solve caesar)
+    std::optional<int> period;             // --period, from 1 to 20; unset: from the statistics
+    std::uint64_t seed = 1;                // --seed of the random restarts
+    double seconds = 2.0;                  // --seconds, the time budget of a search
+};
+
+// What the command line asks for: a run, the help, the version, or nothing sensible (usageError
+// then says why).
+struct ParsedCommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::UsageError;
+    Options options;
+    std::string usageError;
+};
+
+// Reads the arguments after the program name. Options may stand before and after the command;
+// "--" ends the options, so that a file name may start with "-". Each command takes only the
+// options and the number of files that its row of the command table allows.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The Windows-1252 byte of the separator argument: exactly one character, written in UTF-8.
+std::optional<char> ParseDecimalSeparator(std::string_view argument);
+
+} // namespace letterstat::cli

@@ -1,0 +1,7 @@
+#include "cli/output/CliFailure.h"
+
+namespace letterstat::cli {
+
+CliFailure::CliFailure(const std::string& message) : std::runtime_error(message) {}
+
+} // namespace letterstat::cli

@@ -1,9 +1,0 @@
-#include "AnalysisState.h"
-
-namespace letterstat {
-
-void ClearLetterCounts(AnalysisState& state) {
-    state.LetterCounts.fill(0);
-}
-
-} // namespace letterstat

@@ -1,0 +1,9 @@
+#include "engine/analysis/AnalysisState.h"
+
+namespace letterstat {
+
+void ClearLetterCounts(AnalysisState& state) {
+    state.LetterCounts.fill(0);
+}
+
+} // namespace letterstat

@@ -1,0 +1,232 @@
+#include "engine/ciphers/SubstitutionSolver.h"
+
+#include "engine/ciphers/SplitMix64.h"
+#include "engine/quadgrams/QuadgramTable.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace letterstat {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using LetterKey = std::array<std::uint8_t, LetterCount>; // cipher index -> plain index
+
+// A distinct quadgram of the ciphertext with the number of its occurrences.
+struct CipherQuadgram {
+    std::uint8_t Letters[4];
+    double Weight;
+};
+
+std::vector<CipherQuadgram> DistinctQuadgrams(std::string_view text) {
+    std::vector<std::uint64_t> tally(QuadgramTable::Size, 0);
+    std::uint32_t window = 0;
+    std::size_t filled = 0;
+    for (char c : text) {
+        if (c < 'A' || c > 'Z') {
+            continue;
+        }
+        window = (window * 26 + static_cast<std::uint32_t>(c - 'A')) % QuadgramTable::Size;
+        if (++filled >= 4) {
+            ++tally[window];
+        }
+    }
+    std::vector<CipherQuadgram> distinct;
+    for (std::uint32_t q = 0; q < QuadgramTable::Size; ++q) {
+        if (tally[q] > 0) {
+            distinct.push_back(
+                {{static_cast<std::uint8_t>(q / (26 * 26 * 26)),
+                  static_cast<std::uint8_t>(q / (26 * 26) % 26),
+                  static_cast<std::uint8_t>(q / 26 % 26), static_cast<std::uint8_t>(q % 26)},
+                 static_cast<double>(tally[q])});
+        }
+    }
+    return distinct;
+}
+
+// The time budget within what the clock can add: from no time to about eleven days.
+double Budget(double seconds) {
+    return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
+}
+
+// One search: hill climbs by swapping the plain letters of two cipher letters, each climb from a
+// random key. A swap changes only the quadgrams that hold one of the two cipher letters, so a
+// climb keeps each distinct quadgram's share of the score and adds up only the changed ones.
+class KeySearch {
+public:
+    KeySearch(std::vector<CipherQuadgram> quadgrams, const QuadgramTable& table,
+              const SubstitutionSettings& settings)
+        : Quadgrams(std::move(quadgrams)), Table(table), Random(settings.Seed),
+          Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(Budget(settings.Seconds)))),
+          Shares(Quadgrams.size()) {
+        for (std::uint32_t i = 0; i < Quadgrams.size(); ++i) {
+            const std::uint8_t* l = Quadgrams[i].Letters;
+            for (int k = 0; k < 4; ++k) {
+                if (std::find(l, l + k, l[k]) == l + k) {
+                    Holding[l[k]].push_back(i);
+                }
+            }
+        }
+    }
+
+    LetterKey RandomKey() {
+        LetterKey key{};
+        for (int i = 0; i < LetterCount; ++i) {
+            key[i] = static_cast<std::uint8_t>(i);
+        }
+        for (int i = LetterCount - 1; i > 0; --i) {
+            std::swap(key[i], key[Random.Below(static_cast<std::uint64_t>(i) + 1)]);
+        }
+        return key;
+    }
+
+    // Swaps pairs while a swap raises the score; false if the time ran out before the top.
+    bool Climb(LetterKey& key, double& score) {
+        score = Rescore(key);
+        bool improved = true;
+        while (improved) {
+            if (Clock::now() >= Deadline) {
+                score = Rescore(key);
+                return false;
+            }
+            improved = false;
+            for (std::uint8_t a = 0; a < LetterCount - 1; ++a) {
+                for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
+                    std::swap(key[a], key[b]);
+                    const double delta = SwapDelta(key, a, b);
+                    if (delta > 1e-9) {
+                        score += delta;
+                        Commit(a, b);
+                        improved = true;
+                    } else {
+                        std::swap(key[a], key[b]);
+                    }
+                }
+            }
+        }
+        // Summed afresh, so that the score does not depend on the order of the swaps.
+        score = Rescore(key);
+        return true;
+    }
+
+    bool TimeLeft() const { return Clock::now() < Deadline; }
+
+private:
+    double Share(const LetterKey& key, const CipherQuadgram& q) const {
+        return q.Weight *
+               Table.LogProbability(QuadgramTable::Index(key[q.Letters[0]], key[q.Letters[1]],
+                                                         key[q.Letters[2]], key[q.Letters[3]]));
+    }
+
+    double Rescore(const LetterKey& key) {
+        double score = 0;
+        for (std::size_t i = 0; i < Quadgrams.size(); ++i) {
+            Shares[i] = Share(key, Quadgrams[i]);
+            score += Shares[i];
+        }
+        return score;
+    }
+
+    static bool Holds(const CipherQuadgram& q, std::uint8_t letter) {
+        return q.Letters[0] == letter || q.Letters[1] == letter || q.Letters[2] == letter ||
+               q.Letters[3] == letter;
+    }
+
+    // The change of the score by the swap of a and b, already made in the key; keeps the new
+    // shares in Pending for Commit.
+    double SwapDelta(const LetterKey& key, std::uint8_t a, std::uint8_t b) {
+        Pending.clear();
+        double delta = 0;
+        for (std::uint32_t i : Holding[a]) {
+            const double share = Share(key, Quadgrams[i]);
+            delta += share - Shares[i];
+            Pending.push_back(share);
+        }
+        for (std::uint32_t i : Holding[b]) {
+            if (!Holds(Quadgrams[i], a)) {
+                const double share = Share(key, Quadgrams[i]);
+                delta += share - Shares[i];
+                Pending.push_back(share);
+            }
+        }
+        return delta;
+    }
+
+    void Commit(std::uint8_t a, std::uint8_t b) {
+        std::size_t k = 0;
+        for (std::uint32_t i : Holding[a]) {
+            Shares[i] = Pending[k++];
+        }
+        for (std::uint32_t i : Holding[b]) {
+            if (!Holds(Quadgrams[i], a)) {
+                Shares[i] = Pending[k++];
+            }
+        }
+    }
+
+    std::vector<CipherQuadgram> Quadgrams;
+    const QuadgramTable& Table;
+    SplitMix64 Random;
+    Clock::time_point Deadline;
+    std::array<std::vector<std::uint32_t>, LetterCount> Holding; // quadgrams holding each letter
+    std::vector<double> Shares;  // each quadgram's part of the score under the current key
+    std::vector<double> Pending; // the parts after the swap under test
+};
+
+SubstitutionKey ToKey(const LetterKey& key) {
+    SubstitutionKey result{};
+    for (int i = 0; i < LetterCount; ++i) {
+        result[i] = static_cast<char>('A' + key[i]);
+    }
+    return result;
+}
+
+} // namespace
+
+SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
+                                       const SubstitutionSettings& settings) {
+    SubstitutionSolution solution;
+    std::vector<CipherQuadgram> quadgrams = DistinctQuadgrams(text);
+    if (quadgrams.empty()) {
+        return solution;
+    }
+    KeySearch search(std::move(quadgrams), table, settings);
+    LetterKey best{};
+    double bestScore = 0;
+    unsigned stable = 0;  // climbs in a row that found nothing better
+    unsigned reached = 0; // climbs that ended on the best score
+    while (stable < settings.StableRestarts && reached < settings.ConfirmingClimbs) {
+        if (solution.Restarts > 0 && !search.TimeLeft()) {
+            solution.OutOfTime = true;
+            break;
+        }
+        LetterKey key = search.RandomKey();
+        double score = 0;
+        const bool finished = search.Climb(key, score);
+        ++solution.Restarts;
+        const double tolerance = 1e-9 * std::abs(bestScore);
+        if (solution.Restarts == 1 || score > bestScore + tolerance) {
+            best = key;
+            bestScore = score;
+            stable = 0;
+            reached = 1;
+        } else {
+            ++stable;
+            reached += score >= bestScore - tolerance ? 1 : 0;
+        }
+        if (!finished) {
+            solution.OutOfTime = true;
+            break;
+        }
+    }
+    solution.Key = ToKey(best);
+    solution.Score = bestScore;
+    return solution;
+}
+
+} // namespace letterstat

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/analysis/AnalysisState.h"
+#include "engine/ciphers/SubstitutionKey.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace letterstat {
+
+class QuadgramTable;
+
+// How long and from where the search for a substitution key runs.
+struct SubstitutionSettings {
+    std::uint64_t Seed = 1;         // the same seed gives the same search
+    double Seconds = 2.0;           // time budget of the whole search
+    unsigned StableRestarts = 200;  // climbs in a row without a better key that end the search
+    unsigned ConfirmingClimbs = 10; // climbs ending on the best score that end the search
+};
+
+// The best key found, the quadgram score of its plaintext and how the search ended.
+struct SubstitutionSolution {
+    SubstitutionKey Key = IdentityKey();
+    double Score = 0;
+    Number Restarts = 0;    // hill climbs run
+    bool OutOfTime = false; // ended by the time budget rather than by stable restarts
+};
+
+// Breaks a simple substitution of the capitals of the text (other bytes are skipped) by hill
+// climbing on quadgram log-probabilities from random keys. The climbs are independent, so a false
+// top that is as easy to reach as the true one rarely gets confirmed first. Fewer than four
+// letters give the identity key.
+SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
+                                       const SubstitutionSettings& settings);
+
+} // namespace letterstat

@@ -1,0 +1,122 @@
+#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/ciphers/VigenereSolver.h"
+#include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/statistics/LetterStatistics.h"
+#include "engine/statistics/ReferenceTable.h"
+#include "tests/support/GermanProse.h"
+#include "tests/support/GermanSample.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+namespace letterstat {
+namespace {
+
+using testing::AgreeingShare;
+using testing::GermanProseLetters;
+
+// Windows of the prose, each under its own random key, solved with the default settings.
+TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
+    const Text& prose = GermanProseLetters();
+    const std::size_t length = 400;
+    SplitMix64 random(2024);
+    int windows = 0;
+    int solved = 0;
+    double slowest = 0;
+    for (std::size_t start = 0; start + length <= prose.size(); start += length / 2) {
+        const Text plain = prose.substr(start, length);
+        const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
+        const auto begin = std::chrono::steady_clock::now();
+        const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        slowest = std::max(slowest, seconds);
+        const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
+        ++windows;
+        if (share >= 0.95) {
+            ++solved;
+        } else {
+            std::cout << "Fenster ab " << start << ": " << share * 100 << " % richtig\n";
+        }
+    }
+    ASSERT_GE(windows, 150);
+    EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
+    EXPECT_LT(slowest, 2.5); // the two seconds of the budget and the climb that was running
+}
+
+LetterCountArray CountsOf(const Text& letters) {
+    LetterCountArray counts{};
+    for (const char c : letters) {
+        ++counts[c - 'A'];
+    }
+    return counts;
+}
+
+// Every shift of every window, in disjoint windows of the prose.
+TEST(SolverSuccessRateTest, CaesarFrom50Letters) {
+    const Text& prose = GermanProseLetters();
+    for (const std::size_t length : {50u, 80u, 200u}) {
+        int windows = 0;
+        int solved = 0;
+        for (std::size_t start = 0; start + length <= prose.size(); start += length) {
+            const Text plain = prose.substr(start, length);
+            int right = 0;
+            for (int shift = 0; shift < LetterCount; ++shift) {
+                const Text cipher =
+                    testing::Vigenere(plain, Text(1, static_cast<char>('A' + shift)));
+                right +=
+                    BestCaesarShift(CaesarChiSquares(CountsOf(cipher), GermanReference())) == shift
+                        ? 1
+                        : 0;
+            }
+            ++windows;
+            if (right == LetterCount) {
+                ++solved;
+            } else {
+                std::cout << length << " Buchstaben ab " << start << ": " << plain << "\n";
+            }
+        }
+        // The one window below 80 letters that fails is a cat's walk over the keyboard.
+        EXPECT_GE(solved, length < 80 ? windows - 1 : windows) << length;
+    }
+}
+
+// A key of the given length without repeated letters, so that no shorter period hides in it.
+Text DistinctLetterKey(SplitMix64& random, int length) {
+    Text key;
+    while (static_cast<int>(key.size()) < length) {
+        const char letter = static_cast<char>('A' + random.Below(LetterCount));
+        if (key.find(letter) == Text::npos) {
+            key += letter;
+        }
+    }
+    return key;
+}
+
+// Key lengths 3 to 12 with 80 letters per key letter, in windows that overlap by half.
+TEST(SolverSuccessRateTest, VigenereWith80LettersPerKeyLetter) {
+    const Text& prose = GermanProseLetters();
+    SplitMix64 random(77);
+    for (int keyLength = 3; keyLength <= 12; ++keyLength) {
+        const std::size_t length = 80 * static_cast<std::size_t>(keyLength);
+        int windows = 0;
+        int periods = 0;
+        int keys = 0;
+        for (std::size_t start = 0; start + length <= prose.size(); start += length / 2) {
+            const Text key = DistinctLetterKey(random, keyLength);
+            const std::vector<Text> texts{testing::Vigenere(prose.substr(start, length), key)};
+            const VigenereSolution solution =
+                SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+            ++windows;
+            periods += solution.Period == keyLength ? 1 : 0;
+            keys += solution.Key == key ? 1 : 0;
+        }
+        EXPECT_GE(periods, 0.97 * windows) << keyLength << ": " << periods << " von " << windows;
+        EXPECT_GE(keys, 0.95 * windows) << keyLength << ": " << keys << " von " << windows;
+    }
+}
+
+} // namespace
+} // namespace letterstat
