@@ -1,13 +1,14 @@
 #include "cli/encoding/Utf8Decoder.h"
 
+#include "engine/kernels/Kernels.h"
 #include "engine/text/Windows1252.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h> // the baseline of every x86-64 processor
 #endif
 
 namespace letterstat::cli {
@@ -127,11 +128,7 @@ template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::si
     return i;
 }
 
-// What a run of whole blocks took from the input and wrote to the output.
-struct BlockRun {
-    std::size_t taken = 0;
-    std::size_t written = 0;
-};
+using kernels::BlockRun;
 
 // Decodes whole blocks from the start of the n bytes for as long as they are easy, and returns
 // what it took and wrote; with Writes, out may be written up to 64 bytes beyond the written ones.
@@ -142,73 +139,12 @@ template <bool Writes> BlockRun DecodeNoBlocks(const unsigned char*, std::size_t
     return {};
 }
 
-#if defined(__x86_64__)
-
-#define LETTERSTAT_WIDE_CODE __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")))
-
-// Blocks of 64 bytes that hold only ASCII and the two-byte forms of U+00A0 to U+00FF, none cut off
-// by the end of the block: all of German text but for rare signs. Such a block is valid, and each
-// of its characters is its own Windows-1252 byte, so it decodes without a branch: each lead byte
-// takes the value of the character (its continuation byte, plus 0x40 after 0xC3), and a compress
-// drops the continuation bytes. A block that holds anything else ends the run; the byte after the
-// block is read as well.
-template <bool Writes>
-LETTERSTAT_WIDE_CODE BlockRun DecodeLatinBlocks(const unsigned char* bytes, std::size_t n,
-                                                char* out) {
-    constexpr std::size_t WideBytes = 64;
-    const __m512i c2 = _mm512_set1_epi8(static_cast<char>(0xC2));
-    const __m512i c3 = _mm512_set1_epi8(static_cast<char>(0xC3));
-    BlockRun run;
-    while (run.taken + WideBytes < n) {
-        const unsigned char* block = bytes + run.taken;
-        const __m512i v = _mm512_loadu_si512(block);
-        const __m512i next = _mm512_loadu_si512(block + 1);
-        const std::uint64_t nonAscii = _mm512_movepi8_mask(v);
-        const std::uint64_t afterC2 = _mm512_cmpeq_epi8_mask(v, c2);
-        const std::uint64_t afterC3 = _mm512_cmpeq_epi8_mask(v, c3);
-        const std::uint64_t leads = afterC2 | afterC3;
-        const std::uint64_t continuations =
-            _mm512_cmpeq_epi8_mask(_mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xC0))),
-                                   _mm512_set1_epi8(static_cast<char>(0x80)));
-        // U+0080 to U+009F, after 0xC2, are not all in Windows-1252.
-        const std::uint64_t controls =
-            afterC2 & _mm512_cmplt_epu8_mask(next, _mm512_set1_epi8(static_cast<char>(0xA0)));
-        if (nonAscii != (leads | continuations) || continuations != leads << 1 ||
-            (leads >> 63) != 0 || controls != 0) {
-            break;
-        }
-        if constexpr (Writes) {
-            const __m512i characters =
-                _mm512_mask_add_epi8(next, afterC3, next, _mm512_set1_epi8(0x40));
-            const __m512i decoded = _mm512_mask_mov_epi8(v, leads, characters);
-            _mm512_storeu_si512(out + run.written,
-                                _mm512_maskz_compress_epi8(~continuations, decoded));
-            run.written +=
-                WideBytes - static_cast<std::size_t>(__builtin_popcountll(continuations));
-        }
-        run.taken += WideBytes;
-    }
-    return run;
-}
-
-#undef LETTERSTAT_WIDE_CODE
-
 template <bool Writes> BlockDecoder<Writes> FastestBlockDecoder() {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi") &&
-        __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt")) {
-        return DecodeLatinBlocks<Writes>;
-    }
-    return DecodeNoBlocks<Writes>;
+    return PickKernel<BlockDecoder<Writes>>(
+        DecodeNoBlocks<Writes>, nullptr, nullptr,
+        LETTERSTAT_X86_KERNEL(Writes ? kernels::avx512vbmi::DecodeUtf8Blocks
+                                     : kernels::avx512vbmi::CheckUtf8Blocks));
 }
-
-#else
-
-template <bool Writes> BlockDecoder<Writes> FastestBlockDecoder() {
-    return DecodeNoBlocks<Writes>;
-}
-
-#endif
 
 } // namespace
 

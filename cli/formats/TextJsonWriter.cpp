@@ -1,9 +1,9 @@
 #include "cli/formats/TextJsonWriter.h"
 
-#include "cli/encoding/ByteForms.h"
 #include "cli/encoding/Encoding.h"
 #include "cli/output/StdoutWriter.h"
-#include "engine/kernels/WideBlocks.h"
+#include "engine/kernels/Kernels.h"
+#include "engine/text/ByteForms.h"
 #include "engine/text/Windows1252.h"
 
 #include <algorithm>
@@ -12,10 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace letterstat::cli {
 
@@ -84,132 +80,16 @@ std::size_t EscapeByWords(const unsigned char* bytes, std::size_t n, char* dest)
     return PutFormsByWords(JsonOfEveryByte(), bytes, n, dest, NotPlain);
 }
 
-#if defined(__x86_64__)
-
-#define LETTERSTAT_WIDE_CODE                                                                       \
-    __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
-
-constexpr std::size_t WideBytes = 64;
-
-// The bytes written as a backslash and one letter, with that letter. Their low six bits all differ,
-// so that 64-entry tables indexed by those bits tell them apart.
-struct ShortEscape {
-    unsigned char byte;
-    char letter;
-};
-constexpr std::array<ShortEscape, 7> ShortEscapes = {
-    {{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}}};
-
-// Each of those bytes at its place; every other place holds a byte whose low bits differ from the
-// place, so that a byte equals its entry only if it is one of them.
-constexpr std::array<char, WideBytes> MakeShortEscapeMatches() {
-    std::array<char, WideBytes> table{};
-    for (std::size_t i = 0; i < WideBytes; ++i) {
-        table[i] = static_cast<char>((i + 1) % WideBytes);
-    }
-    for (const ShortEscape& escape : ShortEscapes) {
-        table[escape.byte % WideBytes] = static_cast<char>(escape.byte);
-    }
-    return table;
+#if LETTERSTAT_X86_KERNELS
+std::size_t EscapeWide(const unsigned char* bytes, std::size_t n, char* dest) {
+    return kernels::avx512vbmi::EscapeJson(JsonOfEveryByte(), bytes, n, dest);
 }
-
-constexpr std::array<char, WideBytes> MakeShortEscapeLetters() {
-    std::array<char, WideBytes> table{};
-    for (const ShortEscape& escape : ShortEscapes) {
-        table[escape.byte % WideBytes] = escape.letter;
-    }
-    return table;
-}
-
-alignas(64) constexpr std::array<char, WideBytes> ShortEscapeMatches = MakeShortEscapeMatches();
-alignas(64) constexpr std::array<char, WideBytes> ShortEscapeLetters = MakeShortEscapeLetters();
-
-constexpr std::uint64_t EvenBits = 0x5555555555555555;
-constexpr std::uint64_t OddBits = ~EvenBits;
-
-LETTERSTAT_WIDE_CODE __m512i WideSplat(int byte) {
-    return _mm512_set1_epi8(static_cast<char>(byte));
-}
-
-// Up to 64 bytes (`valid` of them) whose forms take one or two bytes, without a branch: the first
-// and the second bytes of the forms (a second one for escapes and beyond ASCII only) are
-// interleaved into 128 bytes and packed with two compresses.
-LETTERSTAT_WIDE_CODE inline __attribute__((always_inline)) char*
-EscapeShortForms(__m512i v, std::uint64_t valid, std::uint64_t high, std::uint64_t escapes,
-                 char* dest) {
-    const std::uint64_t upperHalf = _mm512_cmpge_epu8_mask(v, WideSplat(0xC0));
-    __m512i firsts = _mm512_mask_mov_epi8(v, escapes, WideSplat('\\'));
-    firsts = _mm512_mask_mov_epi8(firsts, high, WideSplat(0xC2));
-    firsts = _mm512_mask_mov_epi8(firsts, upperHalf, WideSplat(0xC3));
-    const __m512i seconds =
-        _mm512_mask_permutexvar_epi8(_mm512_and_si512(v, WideSplat(0xBF)), escapes, v,
-                                     _mm512_load_si512(ShortEscapeLetters.data()));
-    const __m512i low =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(wide::InterleaveLow.data()), seconds);
-    const __m512i highHalf =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(wide::InterleaveHigh.data()), seconds);
-    const std::uint64_t twoBytes = high | escapes;
-    const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(twoBytes, OddBits);
-    const std::uint64_t keepHigh =
-        _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(twoBytes >> 32, OddBits);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepLow, low));
-    dest += __builtin_popcountll(keepLow);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepHigh, highHalf));
-    return dest + __builtin_popcountll(keepHigh);
-}
-
-// 64 bytes at a time, by EscapeShortForms where a block holds no other control byte and no byte
-// of 0x80 to 0x9F (rare, with longer forms), else byte by byte from the table; the last block is
-// read with a masked load.
-LETTERSTAT_WIDE_CODE std::size_t EscapeWide(const unsigned char* bytes, std::size_t n, char* dest) {
-    const auto& forms = JsonOfEveryByte();
-    const __m512i matches = _mm512_load_si512(ShortEscapeMatches.data());
-    char* const start = dest;
-    for (std::size_t i = 0; i < n; i += WideBytes) {
-        std::uint64_t valid = ~std::uint64_t{0};
-        __m512i v;
-        if (n - i >= WideBytes) {
-            v = _mm512_loadu_si512(bytes + i);
-        } else {
-            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
-        }
-        const std::uint64_t high = _mm512_movepi8_mask(v);
-        const std::uint64_t escapes =
-            _mm512_cmpeq_epi8_mask(_mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, v, matches), v);
-        const std::uint64_t longForms =
-            (_mm512_cmplt_epu8_mask(v, WideSplat(0x20)) & ~escapes & valid) |
-            (high & _mm512_cmplt_epu8_mask(v, WideSplat(0xA0)));
-        if ((longForms | high | escapes) == 0) { // plain ASCII, the most common block
-            _mm512_storeu_si512(dest, v);
-            dest += __builtin_popcountll(valid);
-            continue;
-        }
-        if (longForms == 0) {
-            dest = EscapeShortForms(v, valid, high, escapes, dest);
-            continue;
-        }
-        dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
-    }
-    return static_cast<std::size_t>(dest - start);
-}
-
-#undef LETTERSTAT_WIDE_CODE
-
-ChunkEscaper FastestEscaper() {
-    if (wide::Available()) {
-        return EscapeWide;
-    }
-    return EscapeByWords;
-}
-
-#else
-
-ChunkEscaper FastestEscaper() {
-    return EscapeByWords;
-}
-
 #endif
+
+ChunkEscaper FastestEscaper() {
+    return PickKernel<ChunkEscaper>(EscapeByWords, nullptr, nullptr,
+                                    LETTERSTAT_X86_KERNEL(EscapeWide));
+}
 
 } // namespace
 

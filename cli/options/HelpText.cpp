@@ -1,6 +1,7 @@
 #include "cli/options/HelpText.h"
 
 #include "cli/commands/CommandTable.h"
+#include "engine/kernels/KernelLevel.h"
 
 #include <algorithm>
 
@@ -190,7 +191,8 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-    return std::string("letterstat-cli ") + LETTERSTAT_VERSION + '\n';
+    return std::string("letterstat-cli ") + LETTERSTAT_VERSION +
+           "\nRechenkerne: " + std::string(KernelLevelName(ActiveKernelLevel())) + '\n';
 }
 
 } // namespace letterstat::cli

@@ -1,5 +1,7 @@
 #include "engine/analysis/LetterFrequency.h"
 
+#include "engine/kernels/Kernels.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -76,46 +78,12 @@ std::string FixedTwoDecimals(const DecimalForm& form, char decimalSeparator) {
     return out;
 }
 
-using ByteVector = unsigned char __attribute__((vector_size(32)));
-
-constexpr std::size_t VectorBytes = sizeof(ByteVector);
-constexpr std::size_t MaxRounds = 255; // an 8-bit tally holds 255 matches
-constexpr int LettersPerPass = 13;     // tallies that stay in vector registers
-
-// Adds the capitals of the bytes to the 26 counters. Each letter is compared with whole vectors
-// of bytes, so the time does not depend on how the letters are distributed.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// Adds the capitals of the bytes to the 26 counters with the kernel of the level in use.
 void AddCapitals(const unsigned char* bytes, std::size_t n, Number* counts) {
-    std::size_t done = 0;
-    while (n - done >= VectorBytes) {
-        const std::size_t rounds = std::min((n - done) / VectorBytes, MaxRounds);
-        for (int first = 0; first < LetterCount; first += LettersPerPass) {
-            ByteVector tally[LettersPerPass] = {};
-            for (std::size_t r = 0; r < rounds; ++r) {
-                ByteVector v;
-                std::memcpy(&v, bytes + done + r * VectorBytes, VectorBytes);
-#pragma GCC unroll 13
-                for (int k = 0; k < LettersPerPass; ++k) {
-                    tally[k] -= reinterpret_cast<ByteVector>(
-                        v == static_cast<unsigned char>('A' + first + k));
-                }
-            }
-            for (int k = 0; k < LettersPerPass; ++k) {
-                for (std::size_t b = 0; b < VectorBytes; ++b) {
-                    counts[first + k] += tally[k][b];
-                }
-            }
-        }
-        done += rounds * VectorBytes;
-    }
-    for (; done < n; ++done) {
-        const unsigned letter = bytes[done] - 'A';
-        if (letter < LetterCount) {
-            ++counts[letter];
-        }
-    }
+    static const kernels::AddCapitalsKernel add =
+        PickKernel(kernels::portable::AddCapitals,
+                   LETTERSTAT_X86_KERNEL(kernels::avx2::AddCapitals), nullptr, nullptr);
+    add(bytes, n, counts);
 }
 } // namespace
 

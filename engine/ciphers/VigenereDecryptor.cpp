@@ -1,6 +1,7 @@
 #include "engine/ciphers/VigenereDecryptor.h"
 
 #include "engine/analysis/AnalysisState.h"
+#include "engine/kernels/Kernels.h"
 #include "engine/text/CapitalLetters.h"
 
 #include <algorithm>
@@ -15,29 +16,14 @@ unsigned char ShiftBack(unsigned char c, unsigned char shift) {
     return static_cast<unsigned char>(shifted < 'A' ? shifted + LetterCount : shifted);
 }
 
-constexpr std::size_t BlockBytes = 1024;
+constexpr std::size_t ShiftTableBytes = 1024;
 
-using ByteVector = unsigned char __attribute__((vector_size(32)));
-constexpr std::size_t VectorBytes = sizeof(ByteVector);
-
-// Moves n capitals back by the shifts beside them, a vector at a time.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// Moves n capitals back by the shifts beside them with the kernel of the level in use.
 void ShiftBackAll(unsigned char* bytes, const unsigned char* shifts, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + VectorBytes <= n; i += VectorBytes) {
-        ByteVector v;
-        ByteVector by;
-        std::memcpy(&v, bytes + i, VectorBytes);
-        std::memcpy(&by, shifts + i, VectorBytes);
-        v -= by;
-        v += reinterpret_cast<ByteVector>(v < 'A') & LetterCount;
-        std::memcpy(bytes + i, &v, VectorBytes);
-    }
-    for (; i < n; ++i) {
-        bytes[i] = ShiftBack(bytes[i], shifts[i]);
-    }
+    static const kernels::ShiftBackKernel shift =
+        PickKernel(kernels::portable::ShiftBack, LETTERSTAT_X86_KERNEL(kernels::avx2::ShiftBack),
+                   nullptr, nullptr);
+    shift(bytes, shifts, n);
 }
 
 } // namespace
@@ -49,7 +35,7 @@ unsigned KeyLetterShift(char letter) {
 
 VigenereDecryptor::VigenereDecryptor(std::string_view key)
     : KeyLength(key.size()),
-      Period(key.empty() ? 0 : std::max<std::size_t>(1, BlockBytes / key.size()) * key.size()),
+      Period(key.empty() ? 0 : std::max<std::size_t>(1, ShiftTableBytes / key.size()) * key.size()),
       Shifts(Period + KeyLength) {
     for (std::size_t at = 0; at < Shifts.size(); ++at) {
         Shifts[at] = static_cast<unsigned char>(KeyLetterShift(key[at % KeyLength]));

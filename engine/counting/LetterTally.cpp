@@ -1,6 +1,6 @@
 #include "engine/counting/LetterTally.h"
 
-#include "engine/kernels/WideBlocks.h"
+#include "engine/kernels/Kernels.h"
 #include "engine/text/CapitalLetters.h"
 
 #include <algorithm>
@@ -8,10 +8,6 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace letterstat {
 namespace {
@@ -27,172 +23,15 @@ constexpr Number CounterLimit = std::numeric_limits<std::uint16_t>::max();
 constexpr Number SmallestModulus = 323;
 constexpr Number TextsBeforeFlush = CounterLimit / 2;
 
-// Whole blocks of a modulus go to bit-sliced counters, sixteen residues a vector: each letter
-// becomes one bit of a 32-bit lane (A bit 0), and the lanes of successive blocks are added with
-// carry-save adders, so that a vector of 16 letters costs a widening, a permute and two ternary
-// logic operations. Eight levels hold the low bits of each count; a carry out of the eighth, of
-// weight 256, goes to the table's 16-bit counters, which the flushes keep from overflowing for
-// all counts together.
-constexpr std::size_t SliceLanes = 16;
-constexpr int SliceLevels = 8;
+// Whole blocks of a modulus go to the bit-sliced counters of the AVX-512 kernel (see
+// engine/kernels/avx512/LetterTallySlices.cpp), whose state this table keeps.
+using kernels::SliceLanes;
+using kernels::SliceLevels;
 constexpr std::size_t LevelWords = SliceLevels * SliceLanes; // one group's state
 
 std::size_t SliceGroups(std::size_t modulus) {
     return (modulus + SliceLanes - 1) / SliceLanes;
 }
-
-#if defined(__x86_64__)
-
-LETTERSTAT_AVX512_CODE_BEGIN
-
-#define LETTERSTAT_SLICE_TARGET __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline))
-
-// A carry-save adder: s takes the sum bit of s, a and b, the result their carry.
-LETTERSTAT_SLICE_TARGET inline __m512i CarrySave(__m512i& s, __m512i a, __m512i b) {
-    const __m512i carry = _mm512_ternarylogic_epi32(s, a, b, 0xE8);
-    s = _mm512_ternarylogic_epi32(s, a, b, 0x96);
-    return carry;
-}
-
-// One group of sixteen residues: the letters of successive blocks there, as bits, and the
-// 16-bit counters of its residues, letter-major.
-struct SliceGroup {
-    const unsigned char* Next; // the group's first letter in the next block
-    std::size_t Stride;        // the modulus
-    __mmask16 Lanes;           // the residues of the group within the modulus
-    std::uint16_t* Counts;     // the counter of letter A at the group's first residue
-    __m512i BitsLow;           // the bit of each letter, by its low five bits ('A' is 1)
-    __m512i BitsHigh;
-
-    // Adds a carry of weight 256 to the counters.
-    LETTERSTAT_SLICE_TARGET void AddCarry(__m512i carry) {
-        if (_mm512_test_epi32_mask(carry, carry) == 0) {
-            return;
-        }
-        for (int letter = 0; letter < LetterCount; ++letter) {
-            std::uint16_t* row = Counts + static_cast<std::size_t>(letter) * Stride;
-            const __m256i bit = _mm512_cvtepi32_epi16(_mm512_and_si512(
-                _mm512_srli_epi32(carry, static_cast<unsigned>(letter)), _mm512_set1_epi32(1)));
-            const __m256i add = _mm256_slli_epi16(bit, SliceLevels);
-            _mm256_mask_storeu_epi16(row, Lanes,
-                                     _mm256_add_epi16(_mm256_maskz_loadu_epi16(Lanes, row), add));
-        }
-    }
-
-    LETTERSTAT_SLICE_TARGET __m512i Take() {
-        const __m512i letters = _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(Lanes, Next));
-        Next += Stride;
-        return _mm512_permutex2var_epi32(BitsLow, letters, BitsHigh);
-    }
-};
-
-// Adds 2^K inputs to levels 0 to K - 1 and returns the carry of weight 2^K.
-template <int K>
-LETTERSTAT_SLICE_TARGET inline __m512i SumInputs(__m512i (&level)[SliceLevels], SliceGroup& in) {
-    if constexpr (K == 1) {
-        const __m512i a = in.Take();
-        const __m512i b = in.Take();
-        return CarrySave(level[0], a, b);
-    } else {
-        const __m512i first = SumInputs<K - 1>(level, in);
-        const __m512i second = SumInputs<K - 1>(level, in);
-        return CarrySave(level[K - 1], first, second);
-    }
-}
-
-// Adds bits of weight 2^K to levels K and up; returns the carry of weight 2^SliceLevels.
-template <int K>
-LETTERSTAT_SLICE_TARGET inline __m512i Ripple(__m512i (&level)[SliceLevels], __m512i bits) {
-    for (int k = K; k < SliceLevels; ++k) {
-        const __m512i carry = _mm512_and_si512(level[k], bits);
-        level[k] = _mm512_xor_si512(level[k], bits);
-        bits = carry;
-    }
-    return bits;
-}
-
-// Adds 2^K inputs at level K and up, for the rest of a group's blocks; the carry of weight 256.
-template <int K>
-LETTERSTAT_SLICE_TARGET inline __m512i AddPart(__m512i (&level)[SliceLevels], SliceGroup& in) {
-    if constexpr (K == 0) {
-        return Ripple<0>(level, in.Take());
-    } else {
-        return Ripple<K>(level, SumInputs<K>(level, in));
-    }
-}
-
-// Adds the rest of a group's blocks, fewer than 2^(K + 1), in parts of its binary digits.
-template <int K>
-LETTERSTAT_SLICE_TARGET inline void AddRest(__m512i (&level)[SliceLevels], SliceGroup& in,
-                                            std::size_t rest) {
-    if ((rest >> K) & 1) {
-        in.AddCarry(AddPart<K>(level, in));
-    }
-    if constexpr (K > 0) {
-        AddRest<K - 1>(level, in, rest);
-    }
-}
-
-constexpr std::array<std::uint32_t, 32> MakeLetterBits() {
-    std::array<std::uint32_t, 32> bits{};
-    for (int letter = 0; letter < LetterCount; ++letter) {
-        bits[static_cast<std::size_t>(('A' + letter) % 32)] = std::uint32_t{1} << letter;
-    }
-    return bits;
-}
-
-alignas(64) constexpr std::array<std::uint32_t, 32> LetterBits = MakeLetterBits();
-
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void
-AddBlocksSliced(std::uint32_t* sliced, std::uint16_t* counts, std::size_t modulus,
-                const unsigned char* letters, std::size_t blocks) {
-    SliceGroup in{};
-    in.Stride = modulus;
-    in.BitsLow = _mm512_load_si512(LetterBits.data());
-    in.BitsHigh = _mm512_load_si512(LetterBits.data() + SliceLanes);
-    for (std::size_t group = 0; group < SliceGroups(modulus); ++group) {
-        const std::size_t start = group * SliceLanes;
-        const std::size_t width = std::min(SliceLanes, modulus - start);
-        in.Lanes = static_cast<__mmask16>((1u << width) - 1);
-        in.Next = letters + start;
-        std::uint32_t* const state = sliced + group * LevelWords;
-        in.Counts = counts + start;
-        __m512i level[SliceLevels];
-        for (int k = 0; k < SliceLevels; ++k) {
-            level[k] = _mm512_loadu_si512(state + static_cast<std::size_t>(k) * SliceLanes);
-        }
-        std::size_t rest = blocks;
-        for (; rest >= (std::size_t{1} << SliceLevels); rest -= std::size_t{1} << SliceLevels) {
-            in.AddCarry(SumInputs<SliceLevels>(level, in));
-        }
-        AddRest<SliceLevels - 1>(level, in, rest);
-        for (int k = 0; k < SliceLevels; ++k) {
-            _mm512_storeu_si512(state + static_cast<std::size_t>(k) * SliceLanes, level[k]);
-        }
-    }
-}
-
-#undef LETTERSTAT_SLICE_TARGET
-
-LETTERSTAT_AVX512_CODE_END
-
-bool HasAvx512() {
-    static const bool available = __builtin_cpu_supports("avx512f") &&
-                                  __builtin_cpu_supports("avx512bw") &&
-                                  __builtin_cpu_supports("avx512vl");
-    return available;
-}
-
-#else
-
-void AddBlocksSliced(std::uint32_t*, std::uint16_t*, std::size_t, const unsigned char*,
-                     std::size_t) {}
-
-bool HasAvx512() {
-    return false;
-}
-
-#endif
 
 } // namespace
 
@@ -307,10 +146,12 @@ void LetterTally::AddCapitals(std::string_view letters) const {
     }
 }
 
-// Where the processor has AVX-512 and the letters span whole blocks of a modulus, those go by
+// Where the level in use slices blocks and the letters span whole blocks of a modulus, those go by
 // the vector code, table by table; the rest by one scalar pass for the three tables.
 void LetterTally::AddRun(const unsigned char* letters, std::size_t n) const {
-    if (!HasAvx512() || n < 2 * static_cast<std::size_t>(Tables[1].Modulus)) {
+    static const kernels::SlicedBlocksKernel addSliced = PickKernel<kernels::SlicedBlocksKernel>(
+        nullptr, nullptr, LETTERSTAT_X86_KERNEL(kernels::avx512::AddSlicedBlocks), nullptr);
+    if (addSliced == nullptr || n < 2 * static_cast<std::size_t>(Tables[1].Modulus)) {
         AddScalar(letters, n);
         return;
     }
@@ -324,8 +165,7 @@ void LetterTally::AddRun(const unsigned char* letters, std::size_t n) const {
             if (table.Sliced.empty()) {
                 table.Sliced.assign(SliceGroups(modulus) * LevelWords, 0);
             }
-            AddBlocksSliced(table.Sliced.data(), table.Fresh.data(), modulus, letters + head,
-                            blocks);
+            addSliced(table.Sliced.data(), table.Fresh.data(), modulus, letters + head, blocks);
             table.SlicedHoldsCounts = true;
         }
         const std::size_t tail = head + blocks * modulus;

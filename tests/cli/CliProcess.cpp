@@ -51,10 +51,19 @@ bool IsLocaleVariable(const std::string& entry) {
     return false;
 }
 
+bool IsSetByCall(const std::string& entry, const CliCall& call) {
+    for (const auto& [name, value] : call.environment) {
+        if (entry.rfind(name + "=", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> ChildEnvironment(const CliCall& call) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!IsLocaleVariable(*entry)) {
+        if (!IsLocaleVariable(*entry) && !IsSetByCall(*entry, call)) {
             entries.emplace_back(*entry);
         }
     }

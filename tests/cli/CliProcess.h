@@ -19,7 +19,8 @@ struct CliCall {
     std::vector<std::string> arguments;
     std::string input;
     std::string inputFile; // when set, standard input is this file instead of a pipe with input
-    // LC_ALL, LC_NUMERIC and LANG are removed from the inherited environment; these are added.
+    // LC_ALL, LC_NUMERIC and LANG are removed from the inherited environment; these are added, in
+    // place of any inherited variable of the same name.
     std::vector<std::pair<std::string, std::string>> environment = {{"LC_ALL", "de_DE.UTF-8"}};
     OutputSink sink = OutputSink::Pipe;
     InputSource source = InputSource::Pipe;

@@ -1,7 +1,9 @@
 #include "tests/cli/CliProcess.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using cli_test::CliCall;
 using cli_test::RunCli;
 
 namespace {
@@ -21,11 +23,31 @@ TEST(CliCommandLineTest, HelpExplainsEveryCommandAndOptionOnStandardOutput) {
     EXPECT_EQ(RunCli({"freq", "-h"}).out, run.out);
 }
 
-TEST(CliCommandLineTest, VersionIsTheProjectVersion) {
+TEST(CliCommandLineTest, VersionIsTheProjectVersionAndTheKernelLevel) {
     const auto run = RunCli({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "letterstat-cli " LETTERSTAT_VERSION "\n");
+    EXPECT_THAT(run.out,
+                ::testing::MatchesRegex("letterstat-cli " LETTERSTAT_VERSION
+                                        "\nRechenkerne: (portable|avx2|avx512|avx512vbmi)\n"));
     EXPECT_EQ(run.err, "");
+    CliCall portable;
+    portable.arguments = {"--version"};
+    portable.environment.emplace_back("LETTERSTAT_SIMD", "portable");
+    EXPECT_EQ(RunCli(portable).out,
+              "letterstat-cli " LETTERSTAT_VERSION "\nRechenkerne: portable\n");
+}
+
+// A level that is not one, or one that the processor lacks, is named in a German warning, and the
+// run goes on with the best level there is.
+TEST(CliCommandLineTest, AnUnknownKernelLevelIsWarnedOfAndTheBestTaken) {
+    CliCall call;
+    call.arguments = {"clean"};
+    call.input = "abc";
+    call.environment.emplace_back("LETTERSTAT_SIMD", "avx9");
+    const auto run = RunCli(call);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "ABC\n");
+    EXPECT_THAT(run.err, ::testing::HasSubstr("LETTERSTAT_SIMD=avx9 ist keine Stufe"));
 }
 
 TEST(CliCommandLineTest, WrongUsageExitsWithTwoAndTheUsageText) {

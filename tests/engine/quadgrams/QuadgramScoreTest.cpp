@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <iostream>
 
 namespace letterstat {
@@ -56,21 +58,24 @@ TEST(QuadgramScoreTest, PiecesGiveTheExactSumOfTheWholeText) {
     }
 }
 
+// The portable sum and that of the level in use (the test runs once per level): every length
+// across the vector steps, then long texts, over a megabyte in all.
 TEST(QuadgramScoreTest, EveryWayOfSummingGivesTheLiteralSum) {
     const QuadgramTable& table = GermanQuadgrams();
     testing::RandomTexts random(0x5C1);
-    const bool avx512 = quadgram_sums::Avx512Available();
-    if (!avx512) {
-        std::cout << "[ SKIPPED  ] AVX-512 sums: the processor lacks AVX-512\n";
-    }
+    std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length <= 300; ++length) {
+        lengths.push_back(length);
+    }
+    for (std::size_t k = 0; k < 20; ++k) {
+        lengths.push_back(50'000 + 7 * k);
+    }
+    for (const std::size_t length : lengths) {
         const Text text = random.Make(length, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         const auto* c = reinterpret_cast<const unsigned char*>(text.data());
         const double expected = LiteralScore(table, text);
         ASSERT_EQ(quadgram_sums::Portable(table, c, length), expected) << length;
-        if (avx512) {
-            ASSERT_EQ(quadgram_sums::Avx512(table, c, length), expected) << length;
-        }
+        ASSERT_EQ(quadgram_sums::Fastest(table, c, length), expected) << length;
     }
 }
 

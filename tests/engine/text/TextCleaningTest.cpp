@@ -1,6 +1,6 @@
 #include "engine/text/TextCleaning.h"
 
-#include "engine/text/CleaningKernels.h"
+#include "engine/kernels/Kernels.h"
 #include "tests/literal/LiteralTextCleaning.h"
 #include "tests/support/Pieces.h"
 #include "tests/support/RandomTexts.h"
@@ -131,35 +131,34 @@ TEST(TextCleaningTest, PiecesCleanToThePiecesOfTheCleanedText) {
     }
 }
 
-// Every kernel the machine runs, against the plain loop: lengths across the vector widths, every
-// byte value, and each text cut at every offset, so that each block boundary and tail is met. Texts
-// without digits take the kernels' paths for blocks whose bytes turn into two letters at most; the
-// sevens write the longest word for every byte and so fill the whole room.
-TEST(TextCleaningTest, EveryKernelCleansLikeTheTableLoop) {
+// The kernel of the level in use (the test runs once per level), against the portable table loop:
+// lengths across the vector widths, every byte value, and each text cut at every offset, so that
+// each vector boundary and tail is met. Texts without digits take the kernels' paths for vectors
+// whose bytes turn into two letters at most; the sevens write the longest word for every byte and
+// so fill the whole room.
+TEST(TextCleaningTest, TheKernelInUseCleansLikeTheTableLoop) {
     constexpr std::string_view NoDigits = "aZz .\r\n\xC4\xE4\xD6\xF6\xDC\xFC\xDF\xE9\xFF\x9A";
-    const std::vector<cleaning::CleaningKernel> kernels = cleaning::AvailableCleaningKernels();
-    const cleaning::ChunkCleaner plain = kernels.front().Clean;
-    const auto clean = [](cleaning::ChunkCleaner kernel, std::string_view text) {
+    const auto plain = [](std::string_view text) {
         Text room(CleanedCapacity(text.size()), '\0');
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-        room.resize(kernel(bytes, text.size(), room.data()));
+        room.resize(kernels::portable::CleanBytes(bytes, text.size(), room.data()));
+        return room;
+    };
+    const auto clean = [](std::string_view text) {
+        Text room(CleanedCapacity(text.size()), '\0');
+        room.resize(CleanPiece(text, room.data()));
         return room;
     };
     testing::RandomTexts random(0xC1EA'4E15);
-    for (const cleaning::CleaningKernel& kernel : kernels) {
-        SCOPED_TRACE(kernel.Name);
-        for (const std::string_view alphabet :
-             {testing::AllBytes, testing::CleaningBytes, NoDigits, std::string_view("7")}) {
-            for (std::size_t length = 0; length <= 200; ++length) {
-                const Text text = random.Make(length, alphabet);
-                const Text expected = clean(plain, text);
-                for (std::size_t cut = 0; cut <= length; ++cut) {
-                    const std::string_view view(text);
-                    ASSERT_EQ(clean(kernel.Clean, view.substr(0, cut)) +
-                                  clean(kernel.Clean, view.substr(cut)),
-                              expected)
-                        << ::testing::PrintToString(text) << " cut at " << cut;
-                }
+    for (const std::string_view alphabet :
+         {testing::AllBytes, testing::CleaningBytes, NoDigits, std::string_view("7")}) {
+        for (std::size_t length = 0; length <= 200; ++length) {
+            const Text text = random.Make(length, alphabet);
+            const Text expected = plain(text);
+            for (std::size_t cut = 0; cut <= length; ++cut) {
+                const std::string_view view(text);
+                ASSERT_EQ(clean(view.substr(0, cut)) + clean(view.substr(cut)), expected)
+                    << ::testing::PrintToString(text) << " cut at " << cut;
             }
         }
     }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace letterstat::cli {
+namespace letterstat {
 
 // What the UTF-8 and the JSON writer share: the form of every byte in the output, and the way
 // through a piece in which most bytes stand for themselves.
@@ -68,4 +68,4 @@ std::size_t PutFormsByWords(const ByteForms& forms, const unsigned char* bytes, 
     return static_cast<std::size_t>(dest - start);
 }
 
-} // namespace letterstat::cli
+} // namespace letterstat
