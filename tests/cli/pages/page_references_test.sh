@@ -69,8 +69,9 @@ done <<'GOOD'
 if (a === b) location.hash; const neu = x.srcElement;
 GOOD
 
+# shellcheck source=sample_pages.sh
 source "$here/sample_pages.sh"
-write_sample_pages "$cli" "$data"
+write_sample_pages "$cli" "$data" "$work"
 shopt -s nullglob
 files=("$pages"/*.html "$pages"/*.css "$pages"/*.js "$work"/report-*.html "$work"/workbench.html)
 for file in "${files[@]}"; do

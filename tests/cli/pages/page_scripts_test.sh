@@ -42,8 +42,9 @@ for skeleton in "$pages"/*.html; do
     rm -r "$work/skeleton"
 done
 
+# shellcheck source=sample_pages.sh
 source "$here/sample_pages.sh"
-write_sample_pages "$cli" "$data"
+write_sample_pages "$cli" "$data" "$work"
 for page in "$work"/report-*.html "$work"/workbench.html; do
     mkdir "$work/parts"
     while read -r part; do
