@@ -24,6 +24,11 @@ constexpr double PlausibleMeanScore = -4.5;
 // How far above the ciphertext's own mean a plausible decryption must lie.
 constexpr double PlausibleGain = 1.0;
 
+// The best Caesar shift as a one-letter Vigenère key; the text must have letters.
+Text CaesarKey(const LetterStatistics& statistics) {
+    return Text(1, static_cast<char>('A' + statistics.Caesar->Shift));
+}
+
 double MeanScore(const Text& letters) {
     return letters.size() < 4
                ? 0.0
@@ -31,25 +36,23 @@ double MeanScore(const Text& letters) {
 }
 
 // The Caesar and Vigenère keys of the statistics, where they turn the opening into German.
-std::vector<BrokenCipher> PlausibleBreaks(const LetterStatistics& statistics,
-                                          const LetterTally& tally, const ReferenceTable& reference,
-                                          const Text& opening) {
+std::vector<BrokenCipher> PlausibleBreaks(const ReportData& data, const LetterTally& tally,
+                                          const ReferenceTable& reference) {
     std::vector<BrokenCipher> broken;
-    if (opening.size() < 20 || !statistics.Caesar) {
+    if (data.Opening.size() < 20 || !data.Statistics.Caesar) {
         return broken;
     }
-    const double cipherScore = MeanScore(opening);
-    const auto take = [&](const char* name, const Text& key) {
-        const Text plain = DecryptVigenere(opening, key);
+    const double cipherScore = MeanScore(data.Opening);
+    const auto take = [&](const char* name, const Text& key, const Text& plain) {
         const double score = MeanScore(plain);
         if (score >= PlausibleMeanScore && score >= cipherScore + PlausibleGain) {
             broken.push_back({name, key, plain, score});
         }
     };
-    take("Caesar", Text(1, static_cast<char>('A' + statistics.Caesar->Shift)));
+    take("Caesar", CaesarKey(data.Statistics), data.CaesarPlain);
     const VigenereSolution vigenere = VigenereFromTally(tally, reference, std::nullopt);
     if (vigenere.Period > 1) {
-        take("Vigen\xC3\xA8re", vigenere.Key);
+        take("Vigen\xC3\xA8re", vigenere.Key, DecryptVigenere(data.Opening, vigenere.Key));
     }
     return broken;
 }
@@ -68,7 +71,10 @@ void RunReport(const CommandContext& context) {
     }
     ReportData data{ComputeLetterStatistics(tally, reference), bigrams.Table(TopNgrams),
                     trigrams.Table(TopNgrams), feed.Opening(), context.options.files};
-    data.Broken = PlausibleBreaks(data.Statistics, tally, reference, feed.Opening());
+    if (data.Statistics.Caesar) {
+        data.CaesarPlain = DecryptVigenere(data.Opening, CaesarKey(data.Statistics));
+    }
+    data.Broken = PlausibleBreaks(data, tally, reference);
     WriteResult(context, ReportHtml(data, DecimalSeparatorOf(context)));
 }
 

@@ -24,6 +24,7 @@ struct ReportData {
     NgramTable Trigrams;
     Text Opening;                       // the first letters of the cleaned corpus
     std::vector<std::string> Files;     // the names as given, "-" for standard input
+    Text CaesarPlain{};                 // Opening moved back by the best Caesar shift
     std::vector<BrokenCipher> Broken{}; // the Caesar and Vigenère breaks that read as German
 };
 
