@@ -1,6 +1,7 @@
 #include "engine/text/TextCleaning.h"
 
 #include "engine/kernels/WideBlocks.h"
+#include "engine/text/ChunkedCleaning.h"
 #include "engine/text/CleaningKernels.h"
 
 #include <algorithm>
@@ -58,7 +59,6 @@ constexpr std::array<Replacement, 256> MakeReplacements() {
 
 constexpr std::array<Replacement, 256> Replacements = MakeReplacements();
 
-constexpr std::size_t ChunkBytes = 4096;
 constexpr std::size_t BlockBytes = 16;
 
 // Writes what the bytes turn into at dest, which has room for CleanedCapacity(n) bytes, and returns
@@ -297,13 +297,10 @@ bool Overlaps(std::string_view view, const Text& text) {
 }
 
 void CleanInto(Text& out, std::string_view input) {
-    std::array<char, CleanedCapacity(ChunkBytes)> buffer;
+    CleaningScratch scratch;
     out.clear();
     out.reserve(input.size());
-    for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
-        const std::string_view chunk = input.substr(done, ChunkBytes);
-        out.append(buffer.data(), CleanPiece(chunk, buffer.data()));
-    }
+    scratch.Clean(input, [&out](std::string_view letters) { out.append(letters); });
 }
 
 } // namespace
