@@ -77,8 +77,10 @@ TEST(SubstitutionSolverTest, SameSeedSameSearch) {
 
 TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     const Encrypted window = EncryptedWindow(0, 2000, 8);
+    SteppingClock frozen; // so that a slow build does not run out of time first
     SubstitutionSettings confirming;
     confirming.ConfirmingClimbs = 3;
+    confirming.Now = frozen.Reader();
     const SubstitutionSolution confirmed =
         SolveSubstitution(window.Cipher, GermanQuadgrams(), confirming);
     EXPECT_FALSE(confirmed.OutOfTime);
@@ -88,6 +90,7 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     SubstitutionSettings stable;
     stable.StableRestarts = 1;
     stable.ConfirmingClimbs = 1000;
+    stable.Now = frozen.Reader();
     const Number restarts = SolveSubstitution(window.Cipher, GermanQuadgrams(), stable).Restarts;
     EXPECT_GE(restarts, 2u);
     EXPECT_LE(restarts, 6u);
