@@ -12,7 +12,9 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 4096;
+// Input bytes blocked at a time, so that the room for their blocks is small beside the output
+// buffer and the scratch for UTF-8 and JSON stays in the first-level cache.
+constexpr std::size_t BlockChunkBytes = 4096;
 
 // Writes the blocks as the pieces come, in the output encoding or as a JSON string.
 class BlockedOutput final : public TextConsumer {
@@ -25,8 +27,8 @@ public:
     }
 
     void OnPiece(std::string_view piece) override {
-        for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-            const std::string_view chunk = piece.substr(done, ChunkBytes);
+        for (std::size_t done = 0; done < piece.size(); done += BlockChunkBytes) {
+            const std::string_view chunk = piece.substr(done, BlockChunkBytes);
             if (!Json && OutputEncoding == Encoding::Cp1252) {
                 const std::size_t capacity = FiveBlockStream::Capacity(chunk.size());
                 Output.Commit(Blocks.Add(chunk, Output.Reserve(capacity)));
@@ -58,7 +60,7 @@ private:
     StdoutWriter& Output;
     TextJsonWriter JsonText;
     FiveBlockStream Blocks;
-    std::array<char, FiveBlockStream::Capacity(ChunkBytes)> Scratch;
+    std::array<char, FiveBlockStream::Capacity(BlockChunkBytes)> Scratch;
 };
 
 } // namespace

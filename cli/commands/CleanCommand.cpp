@@ -1,73 +1,55 @@
 #include "cli/commands/Builtins.h"
 #include "cli/formats/TextJsonWriter.h"
+#include "cli/input/CleanedLetterFeed.h"
+#include "cli/input/CleanedOutput.h"
 #include "cli/input/InputReader.h"
-#include "cli/input/TextConsumer.h"
+#include "cli/options/Options.h"
 #include "cli/output/CliFailure.h"
-#include "cli/output/StdoutWriter.h"
-#include "engine/text/TextCleaning.h"
-
-#include <array>
+#include "cli/output/ResultTarget.h"
 
 namespace letterstat::cli {
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 4096;
-
-// Writes the cleaned text as the pieces come: it holds capitals only, the same in both encodings.
-class CleanedOutput final : public TextConsumer {
-public:
-    CleanedOutput(const Options& options, StdoutWriter& output)
-        : Json(options.json), Output(output), JsonText(output) {}
-
-    void OnPiece(std::string_view piece) override {
-        if (InputBytes == 0 && Json) {
-            JsonText.Begin();
-        }
-        InputBytes += piece.size();
-        for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-            const std::string_view chunk = piece.substr(done, ChunkBytes);
-            if (Json) {
-                const std::size_t n = CleanPiece(chunk, Scratch.data());
-                JsonText.Add(std::string_view(Scratch.data(), n));
-                CleanedBytes += n;
-            } else {
-                const std::size_t n =
-                    CleanPiece(chunk, Output.Reserve(CleanedCapacity(chunk.size())));
-                Output.Commit(n);
-                CleanedBytes += n;
-            }
-        }
+// The cleaned text as a JSON string, escaped as it comes; the document starts with the first
+// piece, so that nothing is written for an empty input.
+void WriteCleanedJson(const CommandContext& context) {
+    TextJsonWriter json(context.output);
+    bool begun = false;
+    Number length = 0;
+    const LetterSink toJson{[&](std::string_view letters) {
+                                if (!begun) {
+                                    json.Begin();
+                                    begun = true;
+                                }
+                                json.Add(letters);
+                                length += letters.size();
+                            },
+                            [] {}};
+    CleanedLetterFeed feed({toJson});
+    context.input.Read(feed);
+    if (feed.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
     }
-
-    void OnFileEnd(const std::string&) override {}
-
-    void Finish() {
-        if (InputBytes == 0) {
-            throw CliFailure(EmptyInputMessage);
-        }
-        if (Json) {
-            JsonText.End(CleanedBytes);
-        } else {
-            Output.Write("\n");
-        }
-    }
-
-private:
-    bool Json;
-    StdoutWriter& Output;
-    TextJsonWriter JsonText;
-    Number InputBytes = 0;
-    Number CleanedBytes = 0;
-    std::array<char, CleanedCapacity(ChunkBytes)> Scratch;
-};
+    json.End(length);
+}
 
 } // namespace
 
+// The cleaned text holds capitals only, the same in both encodings.
 void RunClean(const CommandContext& context) {
-    CleanedOutput cleaned(context.options, context.output);
+    if (context.options.json) {
+        WriteCleanedJson(context);
+        return;
+    }
+    ResultTarget target(context);
+    CleanedOutput cleaned(target);
     context.input.Read(cleaned);
-    cleaned.Finish();
+    if (cleaned.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
+    target.Write("\n");
+    target.Finish();
 }
 
 } // namespace letterstat::cli

@@ -1,16 +1,17 @@
 #include "cli/commands/Builtins.h"
+#include "cli/input/CleanedOutput.h"
 #include "cli/input/CleanedTexts.h"
 #include "cli/input/InputReader.h"
 #include "cli/options/Options.h"
 #include "cli/options/ReferenceOption.h"
 #include "cli/output/CliFailure.h"
 #include "cli/output/ResultTarget.h"
-#include "cli/solve/PlaintextStream.h"
 #include "cli/solve/SolveResultWriter.h"
 #include "cli/solve/SolveSurvey.h"
 #include "engine/ciphers/SubstitutionKey.h"
 #include "engine/ciphers/VigenereDecryptor.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/quadgrams/QuadgramScore.h"
 
 namespace letterstat::cli {
 
@@ -62,16 +63,30 @@ private:
     CleanedTexts Kept;
 };
 
+// The last pass cleans each piece where it is written, decrypts it there and scores it, so that
+// the plaintext is never held whole. decrypt works on capitals only, in place; endText is told
+// when a text ends, so that the next starts again with the key.
 void WriteResult(const CommandContext& context, SolveResult& result,
-                 const PlaintextStream::Decryption& decrypt, const std::function<void()>& endText,
+                 const CleanedOutput::LetterStep& decrypt, const std::function<void()>& endText,
                  const std::function<void(TextConsumer&)>& plaintextPass) {
     ResultTarget file(context);
     SolveResultWriter output(context.options, file);
     output.WriteHead(result);
     if (result.Letters > 0) {
-        PlaintextStream plaintext(decrypt, endText, file);
+        QuadgramScore quadgrams(GermanQuadgrams());
+        CleanedOutput plaintext(file, {.onLetters =
+                                           [&](char* letters, std::size_t n) {
+                                               decrypt(letters, n);
+                                               quadgrams.AddCapitals(std::string_view(letters, n));
+                                           },
+                                       .onFileEnd =
+                                           [&] {
+                                               endText();
+                                               quadgrams.EndText();
+                                           },
+                                       .writesWhileReading = false});
         plaintextPass(plaintext);
-        result.Score = plaintext.Score();
+        result.Score = quadgrams.Total();
     }
     output.WriteTail(result);
     file.Finish();

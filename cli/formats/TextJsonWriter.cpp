@@ -19,7 +19,8 @@ namespace {
 
 // The JSON string form of a byte is "\u001f" at the longest.
 constexpr std::size_t LongestForm = 6;
-constexpr std::size_t ChunkBytes = 4096;
+// Bytes escaped into one reservation of the output buffer.
+constexpr std::size_t EscapeChunkBytes = 4096;
 constexpr std::size_t StoreSlack = 64;
 
 std::string EscapedForm(unsigned char byte) {
@@ -103,7 +104,7 @@ void TextJsonWriter::Add(std::string_view piece) {
     static const ChunkEscaper fastest = FastestEscaper();
     const ChunkEscaper escape = Way == Kernel::Fastest ? fastest : EscapeByWords;
     while (!piece.empty()) {
-        const std::string_view chunk = piece.substr(0, ChunkBytes);
+        const std::string_view chunk = piece.substr(0, EscapeChunkBytes);
         piece.remove_prefix(chunk.size());
         char* const dest = Output.Reserve(chunk.size() * LongestForm + StoreSlack);
         Output.Commit(

@@ -1,8 +1,6 @@
 #include "cli/input/CleanedLetterFeed.h"
 
-#include "engine/text/TextCleaning.h"
-
-#include <algorithm>
+#include <utility>
 
 namespace letterstat::cli {
 
@@ -11,17 +9,14 @@ CleanedLetterFeed::CleanedLetterFeed(std::vector<LetterSink> sinks, std::size_t 
 
 void CleanedLetterFeed::OnPiece(std::string_view piece) {
     Characters += piece.size();
-    if (CleanedRoom < CleanedCapacity(piece.size())) {
-        CleanedRoom = CleanedCapacity(piece.size());
-        Cleaned = std::make_unique_for_overwrite<char[]>(CleanedRoom);
-    }
-    const std::string_view letters(Cleaned.get(), CleanPiece(piece, Cleaned.get()));
-    if (OpeningLetters.size() < OpeningWanted) {
-        OpeningLetters += letters.substr(0, OpeningWanted - OpeningLetters.size());
-    }
-    for (const LetterSink& sink : Sinks) {
-        sink.addLetters(letters);
-    }
+    Scratch.Clean(piece, [this](std::string_view letters) {
+        if (OpeningLetters.size() < OpeningWanted) {
+            OpeningLetters += letters.substr(0, OpeningWanted - OpeningLetters.size());
+        }
+        for (const LetterSink& sink : Sinks) {
+            sink.addLetters(letters);
+        }
+    });
 }
 
 void CleanedLetterFeed::OnFileEnd(const std::string&) {

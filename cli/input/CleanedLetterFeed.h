@@ -2,9 +2,9 @@
 
 #include "cli/input/TextConsumer.h"
 #include "engine/analysis/AnalysisState.h"
+#include "engine/text/ChunkedCleaning.h"
 
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +40,7 @@ private:
     std::size_t OpeningWanted;
     Text OpeningLetters;
     Number Characters = 0;
-    std::unique_ptr<char[]> Cleaned; // not filled in advance: CleanPiece writes before it is read
-    std::size_t CleanedRoom = 0;
+    CleaningScratch Scratch;
 };
 
 } // namespace letterstat::cli

@@ -1,23 +1,13 @@
 #include "cli/input/CleanedTexts.h"
 
-#include "engine/text/TextCleaning.h"
-
 namespace letterstat::cli {
 
-namespace {
-
-constexpr std::size_t ChunkBytes = 4096;
-
-} // namespace
-
-CleanedTexts::CleanedTexts() : Letters(1), Scratch(CleanedCapacity(ChunkBytes)) {}
+CleanedTexts::CleanedTexts() : Letters(1) {}
 
 void CleanedTexts::OnPiece(std::string_view piece) {
     Characters += piece.size();
-    for (std::size_t done = 0; done < piece.size(); done += ChunkBytes) {
-        const std::string_view chunk = piece.substr(done, ChunkBytes);
-        Letters.back().append(Scratch.data(), CleanPiece(chunk, Scratch.data()));
-    }
+    Text& text = Letters.back();
+    Scratch.Clean(piece, [&text](std::string_view letters) { text.append(letters); });
 }
 
 void CleanedTexts::OnFileEnd(const std::string&) {

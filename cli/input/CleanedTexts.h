@@ -2,6 +2,7 @@
 
 #include "cli/input/TextConsumer.h"
 #include "engine/analysis/AnalysisState.h"
+#include "engine/text/ChunkedCleaning.h"
 
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
 
 private:
     std::vector<Text> Letters;
-    std::vector<char> Scratch;
+    CleaningScratch Scratch;
     Number Characters = 0;
 };
 

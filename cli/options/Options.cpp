@@ -46,21 +46,24 @@ std::optional<std::string> ReadSeparator(Options& options, const std::string& va
     return std::nullopt;
 }
 
-// A whole number from first to last, written in decimal digits alone.
-std::optional<long long> NumberIn(const std::string& value, long long first, long long last) {
-    if (value.empty() || value.size() > 18 ||
-        value.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    const long long number = std::stoll(value);
-    if (number < first || number > last) {
+// The most digits that -n and --top take, leading zeros counted.
+constexpr std::size_t CountDigits = 18;
+
+// A whole number from first to last, written in decimal digits alone, at most maxDigits of them.
+std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t first,
+                                         std::uint64_t last,
+                                         std::size_t maxDigits = std::string::npos) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || value.size() > maxDigits || error != std::errc() ||
+        end != value.data() + value.size() || number < first || number > last) {
         return std::nullopt;
     }
     return number;
 }
 
 std::optional<std::string> ReadNgramLength(Options& options, const std::string& value) {
-    const auto n = NumberIn(value, 1, 8);
+    const auto n = WholeNumber(value, 1, 8, CountDigits);
     if (!n) {
         return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + ShownValue(value);
     }
@@ -69,7 +72,7 @@ std::optional<std::string> ReadNgramLength(Options& options, const std::string& 
 }
 
 std::optional<std::string> ReadTop(Options& options, const std::string& value) {
-    const auto top = NumberIn(value, 0, 999'999'999'999'999'999);
+    const auto top = WholeNumber(value, 0, 999'999'999'999'999'999, CountDigits);
     if (!top) {
         return "--top braucht eine ganze Zahl von 0 an (0: alle): " + ShownValue(value);
     }
@@ -91,18 +94,6 @@ std::optional<std::string> ReadOutputFile(Options& options, const std::string& v
     }
     options.outputFile = value;
     return std::nullopt;
-}
-
-// A whole number from first to last, written in decimal digits alone.
-std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t first,
-                                         std::uint64_t last) {
-    std::uint64_t number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-        number < first || number > last) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 std::optional<std::string> ReadPeriod(Options& options, const std::string& value) {

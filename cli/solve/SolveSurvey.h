@@ -3,8 +3,7 @@
 #include "cli/input/TextConsumer.h"
 #include "engine/analysis/AnalysisState.h"
 #include "engine/counting/LetterTally.h"
-
-#include <memory>
+#include "engine/text/ChunkedCleaning.h"
 
 namespace letterstat::cli {
 
@@ -33,7 +32,7 @@ private:
     bool InFirstText = true;
     Number Characters = 0;
     Number LetterTotal = 0;
-    std::unique_ptr<char[]> Scratch; // as much as is written is touched
+    CleaningScratch Scratch;
 };
 
 } // namespace letterstat::cli

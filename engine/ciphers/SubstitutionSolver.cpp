@@ -60,9 +60,9 @@ class KeySearch {
 public:
     KeySearch(std::vector<CipherQuadgram> quadgrams, const QuadgramTable& table,
               const SubstitutionSettings& settings)
-        : Quadgrams(std::move(quadgrams)), Table(table), Random(settings.Seed),
-          Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(Budget(settings.Seconds)))),
+        : Quadgrams(std::move(quadgrams)), Table(table), Random(settings.Seed), Now(settings.Now),
+          Deadline(Now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(Budget(settings.Seconds)))),
           Shares(Quadgrams.size()) {
         for (std::uint32_t i = 0; i < Quadgrams.size(); ++i) {
             const std::uint8_t* l = Quadgrams[i].Letters;
@@ -90,7 +90,7 @@ public:
         score = Rescore(key);
         bool improved = true;
         while (improved) {
-            if (Clock::now() >= Deadline) {
+            if (Now() >= Deadline) {
                 score = Rescore(key);
                 return false;
             }
@@ -114,7 +114,7 @@ public:
         return true;
     }
 
-    bool TimeLeft() const { return Clock::now() < Deadline; }
+    bool TimeLeft() const { return Now() < Deadline; }
 
 private:
     double Share(const LetterKey& key, const CipherQuadgram& q) const {
@@ -172,6 +172,7 @@ private:
     std::vector<CipherQuadgram> Quadgrams;
     const QuadgramTable& Table;
     SplitMix64 Random;
+    const SearchClock& Now;
     Clock::time_point Deadline;
     std::array<std::vector<std::uint32_t>, LetterCount> Holding; // quadgrams holding each letter
     std::vector<double> Shares;  // each quadgram's part of the score under the current key

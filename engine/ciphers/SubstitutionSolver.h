@@ -3,12 +3,18 @@
 #include "engine/analysis/AnalysisState.h"
 #include "engine/ciphers/SubstitutionKey.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace letterstat {
 
 class QuadgramTable;
+
+// The clock that the time budget is read on: once at the start of the search, and then before
+// each pass of a climb and each restart.
+using SearchClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // How long and from where the search for a substitution key runs.
 struct SubstitutionSettings {
@@ -16,6 +22,7 @@ struct SubstitutionSettings {
     double Seconds = 2.0;           // time budget of the whole search
     unsigned StableRestarts = 200;  // climbs in a row without a better key that end the search
     unsigned ConfirmingClimbs = 10; // climbs ending on the best score that end the search
+    SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
 
 // The best key found, the quadgram score of its plaintext and how the search ended.

@@ -1,6 +1,7 @@
 #include "engine/text/TextCleaning.h"
 
 #include "engine/kernels/Kernels.h"
+#include "engine/text/ChunkedCleaning.h"
 
 #include <algorithm>
 #include <array>
@@ -13,21 +14,16 @@ namespace letterstat {
 
 namespace {
 
-constexpr std::size_t ChunkBytes = 4096;
-
 bool Overlaps(std::string_view view, const Text& text) {
     const std::less<const char*> before;
     return !before(view.data(), text.data()) && before(view.data(), text.data() + text.size());
 }
 
 void CleanInto(Text& out, std::string_view input) {
-    std::array<char, CleanedCapacity(ChunkBytes)> buffer;
+    CleaningScratch scratch;
     out.clear();
     out.reserve(input.size());
-    for (std::size_t done = 0; done < input.size(); done += ChunkBytes) {
-        const std::string_view chunk = input.substr(done, ChunkBytes);
-        out.append(buffer.data(), CleanPiece(chunk, buffer.data()));
-    }
+    scratch.Clean(input, [&out](std::string_view letters) { out.append(letters); });
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace letterstat::literal {
 
-// One frequency run built from the plain loops below; the share texts come from the engine.
+// One frequency run built from the plain loops below, the share texts worked out by hand.
 FrequencyResult AnalyzeFrequency(AnalysisState& state, std::string_view text,
                                  char decimalSeparator);
 

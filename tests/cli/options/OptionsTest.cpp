@@ -25,6 +25,52 @@ TEST(OptionsTest, TheFirstCommandsReadAtMostOneFile) {
     }
 }
 
+// The whole-number options take decimal digits alone, within their range; -n and --top at most 18
+// of them, leading zeros counted.
+TEST(OptionsTest, WholeNumbersInDigitsAloneWithinTheirRange) {
+    const std::string length = "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: ";
+    const std::string top = "--top braucht eine ganze Zahl von 0 an (0: alle): ";
+    const std::string period = "Die Periode muss eine ganze Zahl von 1 bis 20 sein: ";
+    const std::string seed = "Der Startwert muss eine ganze Zahl ab 0 sein: ";
+    struct NumberCase {
+        std::vector<std::string> Arguments;
+        std::string Error; // empty: accepted
+    };
+    const NumberCase cases[] = {
+        {{"ngrams", "-n", "000000000000000008"}, ""},
+        {{"ngrams", "-n", "0000000000000000001"}, length + "0000000000000000001"},
+        {{"ngrams", "-n", "9"}, length + "9"},
+        {{"ngrams", "-n", "0"}, length + "0"},
+        {{"ngrams", "-n", "+3"}, length + "+3"},
+        {{"ngrams", "-n", " 3"}, length + " 3"},
+        {{"ngrams", "-n", "3x"}, length + "3x"},
+        {{"ngrams", "-n", "-1"}, length + "-1"},
+        {{"ngrams", "-n", ""}, length + "\"\""},
+        {{"ngrams", "--top", "999999999999999999"}, ""},
+        {{"ngrams", "--top", "0999999999999999999"}, top + "0999999999999999999"},
+        {{"solve", "vigenere", "--period", "00000000000000000000020"}, ""},
+        {{"solve", "vigenere", "--period", "21"}, period + "21"},
+        {{"solve", "vigenere", "--period", "+7"}, period + "+7"},
+        {{"solve", "caesar", "--seed", "18446744073709551615"}, ""},
+        {{"solve", "caesar", "--seed", "000000000000000000000000005"}, ""},
+        {{"solve", "caesar", "--seed", "18446744073709551616"}, seed + "18446744073709551616"},
+        {{"solve", "caesar", "--seed", "-1"}, seed + "-1"},
+        {{"solve", "caesar", "--seed", "0x10"}, seed + "0x10"},
+    };
+    for (const NumberCase& c : cases) {
+        const auto parsed = ParseCommandLine(c.Arguments);
+        EXPECT_EQ(parsed.usageError, c.Error) << c.Arguments.back();
+    }
+    EXPECT_EQ(ParseCommandLine({"ngrams", "-n", "000000000000000008"}).options.ngramLength, 8);
+    EXPECT_EQ(ParseCommandLine({"ngrams", "--top", "999999999999999999"}).options.top,
+              999'999'999'999'999'999u);
+    EXPECT_EQ(ParseCommandLine({"solve", "vigenere", "--period", "00000000000000000000020"})
+                  .options.period,
+              20);
+    EXPECT_EQ(ParseCommandLine({"solve", "caesar", "--seed", "18446744073709551615"}).options.seed,
+              18'446'744'073'709'551'615u);
+}
+
 TEST(OptionsTest, HelpListsEveryCommandOfTheTable) {
     const std::string help = HelpText();
     for (const CommandSpec& command : CommandTable()) {

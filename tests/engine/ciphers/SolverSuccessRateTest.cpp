@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 namespace letterstat {
@@ -24,15 +23,10 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     SplitMix64 random(2024);
     int windows = 0;
     int solved = 0;
-    double slowest = 0;
     for (std::size_t start = 0; start + length <= prose.size(); start += length / 2) {
         const Text plain = prose.substr(start, length);
         const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-        const auto begin = std::chrono::steady_clock::now();
         const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        slowest = std::max(slowest, seconds);
         const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
         ++windows;
         if (share >= 0.95) {
@@ -43,7 +37,6 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     }
     ASSERT_GE(windows, 150);
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
-    EXPECT_LT(slowest, 2.5); // the two seconds of the budget and the climb that was running
 }
 
 LetterCountArray CountsOf(const Text& letters) {

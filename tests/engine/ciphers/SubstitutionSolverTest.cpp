@@ -27,6 +27,17 @@ Encrypted EncryptedWindow(std::size_t start, std::size_t length, std::uint64_t s
     return {plain, ApplySubstitution(testing::RandomKey(random), plain)};
 }
 
+// A clock that moves on by a step at each reading and counts its readings; a step of 0 stands
+// still, so that only the restarts end a search, however slow the build.
+struct SteppingClock {
+    std::chrono::steady_clock::duration Step{};
+    int Readings = 0;
+
+    SearchClock Reader() {
+        return [this] { return std::chrono::steady_clock::time_point() + Step * Readings++; };
+    }
+};
+
 TEST(SubstitutionSolverTest, BreaksRealProse) {
     for (const std::size_t length : {400u, 3000u}) {
         const Encrypted window = EncryptedWindow(5000, length, 11);
@@ -50,9 +61,10 @@ TEST(SubstitutionSolverTest, ScoreIsThatOfTheDecryption) {
 
 TEST(SubstitutionSolverTest, SameSeedSameSearch) {
     const Encrypted window = EncryptedWindow(20000, 250, 3);
+    SteppingClock frozen;
     SubstitutionSettings settings;
     settings.Seed = 42;
-    settings.Seconds = 120; // ended by the restarts, also in a slow sanitizer build
+    settings.Now = frozen.Reader();
     const SubstitutionSolution first =
         SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
     const SubstitutionSolution second =
@@ -65,8 +77,10 @@ TEST(SubstitutionSolverTest, SameSeedSameSearch) {
 
 TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     const Encrypted window = EncryptedWindow(0, 2000, 8);
+    SteppingClock frozen; // so that a slow build does not run out of time first
     SubstitutionSettings confirming;
     confirming.ConfirmingClimbs = 3;
+    confirming.Now = frozen.Reader();
     const SubstitutionSolution confirmed =
         SolveSubstitution(window.Cipher, GermanQuadgrams(), confirming);
     EXPECT_FALSE(confirmed.OutOfTime);
@@ -76,21 +90,55 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     SubstitutionSettings stable;
     stable.StableRestarts = 1;
     stable.ConfirmingClimbs = 1000;
+    stable.Now = frozen.Reader();
     const Number restarts = SolveSubstitution(window.Cipher, GermanQuadgrams(), stable).Restarts;
     EXPECT_GE(restarts, 2u);
     EXPECT_LE(restarts, 6u);
 
+    // The clock passes the budget of 50 ms at its 51st reading: the search ends there, on a key.
+    SteppingClock ticking{std::chrono::milliseconds(1)};
     SubstitutionSettings hurried;
     hurried.Seconds = 0.05;
     hurried.StableRestarts = 1000000;
     hurried.ConfirmingClimbs = 1000000;
-    const auto start = std::chrono::steady_clock::now();
+    hurried.Now = ticking.Reader();
     const SubstitutionSolution timed = SolveSubstitution(window.Cipher, GermanQuadgrams(), hurried);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_TRUE(timed.OutOfTime);
     EXPECT_TRUE(IsPermutation(timed.Key));
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_GE(timed.Restarts, 1u);
+    EXPECT_EQ(ticking.Readings, 51);
+}
+
+// Only the clock of the settings is read: on one that stands still a search of any budget ends by
+// its restarts, and on one that moves a budget runs out at the same reading, whatever the build.
+TEST(SubstitutionSolverTest, ReadsTheTimeOnTheClockOfTheSettings) {
+    const Encrypted window = EncryptedWindow(3000, 600, 6);
+    struct ClockCase {
+        std::chrono::steady_clock::duration Step;
+        double Seconds;
+        bool OutOfTime;
+        int Readings; // 0: not checked
+    };
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const ClockCase cases[] = {{milliseconds(0), 0.001, false, 0},
+                               {seconds(1), 3.0, true, 4},
+                               {seconds(1), 2.5, true, 4},
+                               {seconds(10), 0.0, true, 2}};
+    for (const ClockCase& c : cases) {
+        SteppingClock clock{c.Step};
+        SubstitutionSettings settings;
+        settings.Seconds = c.Seconds;
+        settings.StableRestarts = 5;
+        settings.Now = clock.Reader();
+        const SubstitutionSolution solution =
+            SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+        EXPECT_EQ(solution.OutOfTime, c.OutOfTime) << c.Seconds;
+        EXPECT_TRUE(IsPermutation(solution.Key)) << c.Seconds;
+        if (c.Readings > 0) {
+            EXPECT_EQ(clock.Readings, c.Readings) << c.Seconds;
+        }
+    }
 }
 
 TEST(SubstitutionSolverTest, TakesAnyTimeBudget) {
