@@ -17,14 +17,14 @@ inline constexpr int Letters = 26;
 // A byte b is a capital when b - 'A', without sign, is below 26; the vectors of that test are
 // or-ed together, so that a whole text takes one branch per vector.
 LETTERSTAT_LOOP bool AllCapitals(const unsigned char* bytes, std::size_t n) {
-    using ByteVector = unsigned char __attribute__((vector_size(64)));
-    constexpr std::size_t VectorBytes = sizeof(ByteVector);
+    using WideVector = unsigned char __attribute__((vector_size(64)));
+    constexpr std::size_t VectorBytes = sizeof(WideVector);
     std::size_t i = 0;
-    ByteVector outside{};
+    WideVector outside{};
     for (; i + VectorBytes <= n; i += VectorBytes) {
-        ByteVector v;
+        WideVector v;
         std::memcpy(&v, bytes + i, VectorBytes);
-        outside |= reinterpret_cast<ByteVector>(static_cast<ByteVector>(v - 'A') > 25);
+        outside |= reinterpret_cast<WideVector>(static_cast<WideVector>(v - 'A') > 25);
     }
     unsigned char any = 0;
     for (std::size_t k = 0; k < VectorBytes; ++k) {

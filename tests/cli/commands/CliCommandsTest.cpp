@@ -174,12 +174,12 @@ TEST(CliCommandsTest, BigramsPrintTheTenPlacesOneALine) {
 }
 
 TEST(CliCommandsTest, BigramsShowBlanksAndControlBytesReadably) {
-    struct Case {
+    struct ReadableBigramCase {
         std::string doubledByte;
         const char* encoding;
         std::string shown;
     };
-    const std::vector<Case> cases = {
+    const std::vector<ReadableBigramCase> cases = {
         {" ", "utf-8", "\xE2\x90\xA3\xE2\x90\xA3"},
         {" ", "cp1252", "\\x20\\x20"},
         {"\t", "utf-8", "\\t\\t"},

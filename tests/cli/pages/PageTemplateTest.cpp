@@ -9,13 +9,13 @@ using letterstat::cli::PagePart;
 
 namespace {
 
-TEST(PageTemplate, ReplacesEachPlaceholderWhereverItStands) {
-    struct Case {
+TEST(PageTemplateTest, ReplacesEachPlaceholderWhereverItStands) {
+    struct FillCase {
         const char* skeleton;
         std::vector<PagePart> parts;
         const char* page;
     };
-    const Case cases[] = {
+    const FillCase cases[] = {
         {"<p>ohne</p>\n", {}, "<p>ohne</p>\n"},
         {"<p><!-- a --></p>", {{"a", "x"}}, "<p>x</p>"},
         // a name that stands twice, and texts in any order
@@ -24,25 +24,25 @@ TEST(PageTemplate, ReplacesEachPlaceholderWhereverItStands) {
         {"[<!-- a -->][<!-- b -->]", {{"a", ""}, {"b", "<!-- a -->"}}, "[][<!-- a -->]"},
         {"<!-- a --><!-- b -->\n", {{"a", "\xC3\xA4"}, {"b", "-->"}}, "\xC3\xA4-->\n"},
     };
-    for (const Case& c : cases) {
+    for (const FillCase& c : cases) {
         EXPECT_EQ(FillPage(c.skeleton, c.parts), c.page) << c.skeleton;
     }
 }
 
 // A skeleton and its texts that do not match are a fault of the program, not a page to write.
-TEST(PageTemplate, RejectsPlaceholdersAndTextsThatDoNotMatch) {
-    struct Case {
+TEST(PageTemplateTest, RejectsPlaceholdersAndTextsThatDoNotMatch) {
+    struct MismatchCase {
         const char* skeleton;
         std::vector<PagePart> parts;
     };
-    const Case cases[] = {
+    const MismatchCase cases[] = {
         {"<!-- a -->", {}},                       // no text for a placeholder
         {"<!-- a -->", {{"A", "x"}}},             // names are exact
         {"<p></p>", {{"a", "x"}}},                // a text without its placeholder
         {"<!-- a --><!-- b", {{"a", "x"}}},       // a placeholder left open
         {"<!-- a -->", {{"a", "x"}, {"b", "y"}}}, // one text too many
     };
-    for (const Case& c : cases) {
+    for (const MismatchCase& c : cases) {
         EXPECT_THROW(FillPage(c.skeleton, c.parts), std::logic_error) << c.skeleton;
     }
 }
