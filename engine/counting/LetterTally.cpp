@@ -102,7 +102,7 @@ char* LetterTally::ReserveCapitals(std::size_t n) {
         throw std::invalid_argument("more room than a batch asked for");
     }
     if (!Held) {
-        Held = std::make_unique_for_overwrite<char[]>(BatchLetters);
+        Held.reset(new char[BatchLetters]); // left uninitialized: every letter is written first
     }
     if (BatchLetters - HeldLetters < n) {
         AddHeld();
