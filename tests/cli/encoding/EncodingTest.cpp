@@ -26,7 +26,7 @@ std::string Encoded(std::string_view text, Kernel kernel) {
 
 // Every byte value at every place of the 64-byte steps, once in a long ASCII run and once one
 // step later, and random texts of every length up to beyond three steps, in the fastest way and in
-// the plain one.
+// the plain one: about 3.2 MB in all each way.
 TEST(EncodingTest, EncodesLikeTheCharactersOneByOne) {
     for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
         std::string run;
@@ -53,6 +53,45 @@ TEST(EncodingTest, EncodesLikeTheCharactersOneByOne) {
                 ASSERT_EQ(Encoded(text, kernel), Utf8OneByOne(text))
                     << ::testing::PrintToString(text);
             }
+        }
+    }
+}
+
+// The bytes from first to last, both included.
+std::string BytesFrom(int first, int last) {
+    std::string bytes;
+    for (int byte = first; byte <= last; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// Long texts of each alphabet in pieces of random lengths up to a few 64-byte steps, each piece
+// starting anywhere: ASCII with rare two- and three-byte forms, only the two-byte forms of 0xA0 to
+// 0xFF, only the three-byte forms of 0x80 to 0x9F, and every byte: about 1.2 MB in all, in the
+// fastest way and in the plain one.
+TEST(EncodingTest, LongTextsInPiecesEncodeLikeTheCharactersOneByOne) {
+    const std::string ascii = BytesFrom(0x20, 0x7E);
+    const std::string alphabets[] = {ascii + ascii + ascii + "\xC4\xFC\x80", BytesFrom(0xA0, 0xFF),
+                                     BytesFrom(0x80, 0x9F), BytesFrom(0x00, 0xFF)};
+    std::mt19937 random(0xE7C1);
+    const auto below = [&random](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    for (const std::string& alphabet : alphabets) {
+        std::string text(300'000, '\0');
+        for (char& c : text) {
+            c = alphabet[below(alphabet.size())];
+        }
+        const std::string expected = Utf8OneByOne(text);
+        for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+            std::string out;
+            for (std::size_t done = 0; done < text.size();) {
+                const std::size_t length = below(below(3) == 0 ? 70 : 400);
+                out += Encoded(std::string_view(text).substr(done, length), kernel);
+                done += length;
+            }
+            ASSERT_EQ(out, expected) << alphabet.size() << " bytes in the alphabet";
         }
     }
 }

@@ -90,7 +90,7 @@ TEST(Utf8DecoderTest, RandomBytesInRandomPiecesDecodeLikeTheWholeInput) {
 // Texts longer than the 64-byte steps, of ASCII with umlauts among it, with a sequence (valid, cut
 // off or invalid) at every place of a step and again one step later, also between the two bytes of
 // an umlaut: the whole input decodes and checks like its bytes handed over one at a time, in the
-// fastest way and in the plain one.
+// fastest way and in the plain one: about 0.9 MB each way.
 TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
     const std::vector<std::string> sequences = {"\xC3\xBC",
                                                 "\xC2\xA0",
@@ -126,6 +126,102 @@ TEST(Utf8DecoderTest, LongTextsDecodeLikeTheirBytesOneByOne) {
                 checker.Check(input);
                 checker.Finish();
                 EXPECT_EQ(checker.InvalidOffset(), oneByOne.invalidOffset);
+            }
+        }
+    }
+}
+
+// A character's UTF-8 form and the Windows-1252 byte that it decodes to, "?" where it has none.
+struct CharacterForm {
+    std::string utf8;
+    char decoded;
+    bool replaced = false;
+};
+
+// A random text of the forms, with what it decodes to by construction; past three quarters, one
+// text in two has an invalid sequence, where decoding stops.
+struct RandomUtf8 {
+    std::string bytes;
+    Decoded decoded;
+};
+
+RandomUtf8 MakeRandomUtf8(const std::vector<CharacterForm>& forms, std::size_t length,
+                          bool withInvalid, std::mt19937& random) {
+    const auto below = [&random](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    const std::string_view invalid[] = {"\xFF", "\x80", "\xC3("};
+    const std::size_t invalidAt = withInvalid ? length * 3 / 4 + below(length / 4) : length;
+    RandomUtf8 made;
+    while (made.bytes.size() < length) {
+        if (made.bytes.size() >= invalidAt) {
+            made.decoded.invalidOffset = made.bytes.size();
+            made.bytes += invalid[below(std::size(invalid))];
+            made.bytes += forms[below(forms.size())].utf8;
+            break;
+        }
+        const CharacterForm& form = forms[below(forms.size())];
+        made.bytes += form.utf8;
+        made.decoded.text += form.decoded;
+        made.decoded.replaced += form.replaced ? 1 : 0;
+    }
+    return made;
+}
+
+// Long texts of ASCII mixed with the two-byte forms of U+00A0 to U+00FF, of the two-byte forms
+// alone, of ASCII with rare three-byte forms, and of all forms up to four bytes, some with an
+// invalid sequence late on, in pieces of random lengths up to a few 64-byte blocks, many of them
+// cut inside a sequence: about 1.1 MB in all, decoded and checked in the fastest way and in the
+// plain one.
+TEST(Utf8DecoderTest, LongRandomTextsInPiecesDecodeToTheCharactersTheyWereMadeOf) {
+    std::vector<CharacterForm> ascii;
+    for (int c = 0; c < 0x80; ++c) {
+        ascii.push_back({std::string(1, static_cast<char>(c)), static_cast<char>(c)});
+    }
+    std::vector<CharacterForm> latin;
+    for (int c = 0xA0; c <= 0xFF; ++c) {
+        latin.push_back({{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))},
+                         static_cast<char>(c)});
+    }
+    const std::vector<CharacterForm> threeBytes = {
+        {"\xE2\x82\xAC", '\x80'}, {"\xE2\x80\x9E", '\x84'}, {"\xE2\x98\x83", '?', true}};
+    const std::vector<CharacterForm> others = {
+        {"\xF0\x9F\x98\x80", '?', true}, {"\xC5\x92", '\x8C'}, {"\xC4\x81", '?', true}};
+    const auto joined = [](std::initializer_list<const std::vector<CharacterForm>*> parts) {
+        std::vector<CharacterForm> forms;
+        for (const auto* part : parts) {
+            forms.insert(forms.end(), part->begin(), part->end());
+        }
+        return forms;
+    };
+    const std::vector<CharacterForm> alphabets[] = {
+        joined({&ascii, &latin}),
+        latin,
+        joined({&ascii, &ascii, &threeBytes}),
+        joined({&ascii, &latin, &threeBytes, &others}),
+    };
+    std::mt19937 random(0xDEC1);
+    const auto below = [&random](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    for (const std::vector<CharacterForm>& forms : alphabets) {
+        for (const bool withInvalid : {false, true}) {
+            const RandomUtf8 made = MakeRandomUtf8(forms, 150'000, withInvalid, random);
+            std::vector<std::string_view> pieces;
+            for (std::size_t done = 0; done < made.bytes.size();) {
+                const std::size_t length = below(below(3) == 0 ? 8 : 300);
+                pieces.push_back(std::string_view(made.bytes).substr(done, length));
+                done += length;
+            }
+            for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+                ASSERT_EQ(DecodeInPieces(pieces, kernel), made.decoded)
+                    << forms.size() << " forms, " << withInvalid;
+                Utf8Decoder checker(kernel);
+                for (const std::string_view piece : pieces) {
+                    checker.Check(piece);
+                }
+                checker.Finish();
+                ASSERT_EQ(checker.InvalidOffset(), made.decoded.invalidOffset);
             }
         }
     }

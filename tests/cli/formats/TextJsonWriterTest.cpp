@@ -1,6 +1,7 @@
 #include "cli/formats/TextJsonWriter.h"
 #include "cli/encoding/Encoding.h"
 #include "cli/output/StdoutWriter.h"
+#include "engine/text/Windows1252.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,7 @@ std::string Dumped(std::string_view text) {
     return json.dump(2) + '\n';
 }
 
+// Short texts of every byte and of alphabets with escapes, about 35 KB each way.
 TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
     std::mt19937 random(0x15);
     std::string every;
@@ -93,6 +95,69 @@ TEST(TextJsonWriterTest, StreamsWhatAnIndentedDumpWrites) {
     for (const std::string& text : texts) {
         for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
             EXPECT_EQ(Streamed(text, random, kernel), Dumped(text)) << text.size();
+        }
+    }
+}
+
+// The JSON form of the text the plain way, one byte after the other.
+std::string JsonOneByOne(std::string_view text) {
+    std::string out = "{\n  \"text\": \"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::string_view shortForms[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
+        const std::size_t named = std::string_view("\"\\\b\f\n\r\t").find(c);
+        if (named != std::string_view::npos) {
+            out += shortForms[named];
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[byte >> 4];
+            out += "0123456789abcdef"[byte & 0x0F];
+        } else {
+            AppendUtf8(out, Cp1252ToUnicode(byte));
+        }
+    }
+    return out + "\",\n  \"length\": " + std::to_string(text.size()) + "\n}\n";
+}
+
+std::string BytesFrom(int first, int last) {
+    std::string bytes;
+    for (int byte = first; byte <= last; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// Long texts of plain ASCII with rare escapes, of control bytes, quotes and backslashes only, of
+// the bytes beyond ASCII only, and of every byte, in pieces of random lengths mostly up to a few
+// 64-byte steps and now and then beyond a chunk: about 1.2 MB in all, in the fastest way and in
+// the plain one.
+TEST(TextJsonWriterTest, StreamsLongTextsLikeTheBytesEscapedOneByOne) {
+    const std::string ascii = BytesFrom(0x20, 0x7F);
+    const std::string alphabets[] = {ascii + ascii + ascii + "\"\\\n\x01\x1F\xE4",
+                                     BytesFrom(0x00, 0x1F) + "\"\\", BytesFrom(0x80, 0xFF),
+                                     BytesFrom(0x00, 0xFF)};
+    std::mt19937 random(0x16);
+    for (const std::string& alphabet : alphabets) {
+        std::string text(300'000, '\0');
+        for (char& c : text) {
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
+                                                                    alphabet.size() - 1)(random)];
+        }
+        const std::string expected = JsonOneByOne(text);
+        for (const Kernel kernel : {Kernel::Fastest, Kernel::Plain}) {
+            CapturedOutput captured;
+            TextJsonWriter json(captured.Writer(), kernel);
+            json.Begin();
+            for (std::size_t done = 0; done < text.size();) {
+                const int kind = std::uniform_int_distribution<int>(0, 19)(random);
+                const std::size_t longest = kind == 0 ? 9000 : kind < 6 ? 8 : 300;
+                const std::size_t length =
+                    std::uniform_int_distribution<std::size_t>(0, longest)(random);
+                json.Add(std::string_view(text).substr(done, length));
+                done += length;
+            }
+            json.End(text.size());
+            ASSERT_EQ(captured.Bytes(), expected) << alphabet.size() << " bytes in the alphabet";
         }
     }
 }

@@ -274,5 +274,29 @@ TEST(LetterFrequencyTest, PiecesAddUpToTheCountsOfTheWholeText) {
     EXPECT_EQ(state.LetterCounts, expected.Counts);
 }
 
+// Long texts in pieces of random lengths up to a few 8160-byte rounds of the vector tallies, each
+// piece starting anywhere, for alphabets of every byte, of the bytes beside A and Z, and of one
+// letter that fills an 8-bit tally: about 1.3 MB in all, against the counting loop.
+TEST(LetterFrequencyTest, LongPiecesAddUpLikeTheCountingLoop) {
+    testing::RandomTexts random(0xADD5);
+    for (const std::string_view alphabet :
+         {testing::AllBytes, testing::MostlyLetters, std::string_view("@AZ[`az\xC1"),
+          std::string_view("EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEQ")}) {
+        AnalysisState engine;
+        AnalysisState reference;
+        reference.WorkText = random.Make(330'000, alphabet);
+        reference.TextLength = reference.WorkText.size();
+        const std::string_view text(reference.WorkText);
+        for (std::size_t done = 0; done < text.size();) {
+            const std::size_t length = random.Below(random.Below(4) == 0 ? 100 : 25'000);
+            AddLetterCounts(engine, text.substr(done, length));
+            done += length;
+        }
+        literal::CountLetters(reference);
+        EXPECT_EQ(engine.LetterCounts, reference.LetterCounts)
+            << ::testing::PrintToString(alphabet);
+    }
+}
+
 } // namespace
 } // namespace letterstat

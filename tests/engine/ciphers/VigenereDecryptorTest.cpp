@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace letterstat {
 namespace {
 
@@ -40,6 +42,30 @@ TEST(VigenereDecryptorTest, PiecesGiveTheLetterByLetterDecryption) {
                 }
                 ASSERT_EQ(pieces, expected) << keyLength << " " << length;
             }
+        }
+    }
+}
+
+// Texts of capitals only, which go to the vector shift, in pieces of random lengths up to two
+// blocks of the shift table, so that a piece starts at every key letter and ends at every place
+// of a vector: about 1.3 MB in all.
+TEST(VigenereDecryptorTest, LongCapitalTextsInPiecesGiveTheLetterByLetterDecryption) {
+    testing::RandomTexts random(0xDEC2);
+    const std::string_view capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (const std::size_t keyLength : {1, 2, 5, 13, 26, 32, 33, 64, 100, 333, 1024, 1025, 2000}) {
+        const Text key = random.Make(keyLength, capitals);
+        VigenereDecryptor decryptor(key);
+        for (int round = 0; round < 4; ++round) {
+            const Text text = random.Make(20'000 + random.Below(10'000), capitals);
+            Text pieces = text;
+            for (std::size_t done = 0; done < text.size();) {
+                const std::size_t length =
+                    std::min(text.size() - done, random.Below(random.Below(3) == 0 ? 70 : 2100));
+                decryptor.Decrypt(pieces.data() + done, length);
+                done += length;
+            }
+            decryptor.EndText();
+            ASSERT_EQ(pieces, LiteralDecrypt(text, key)) << keyLength << " " << round;
         }
     }
 }

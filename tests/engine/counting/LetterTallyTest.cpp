@@ -58,7 +58,8 @@ TEST(LetterTallyTest, MatchesThePositionsModuloEveryPeriodOnRandomTexts) {
 }
 
 // Texts of many batches, some letters filling the counters of their residues far past the
-// low bits that the vector code holds, handed over by copy and by reserved room in turn.
+// low bits that the vector code holds, handed over by copy and by reserved room in turn: about
+// 2 MB of random letters in pieces of random lengths, so that blocks start at every residue.
 TEST(LetterTallyTest, MatchesThePositionsOverManyBatches) {
     testing::RandomTexts random(7);
     const std::vector<Text> texts = {

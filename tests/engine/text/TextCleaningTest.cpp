@@ -135,7 +135,7 @@ TEST(TextCleaningTest, PiecesCleanToThePiecesOfTheCleanedText) {
 // lengths across the vector widths, every byte value, and each text cut at every offset, so that
 // each vector boundary and tail is met. Texts without digits take the kernels' paths for vectors
 // whose bytes turn into two letters at most; the sevens write the longest word for every byte and
-// so fill the whole room.
+// so fill the whole room. About 11 MB in all.
 TEST(TextCleaningTest, TheKernelInUseCleansLikeTheTableLoop) {
     constexpr std::string_view NoDigits = "aZz .\r\n\xC4\xE4\xD6\xF6\xDC\xFC\xDF\xE9\xFF\x9A";
     const auto plain = [](std::string_view text) {
