@@ -86,7 +86,7 @@ Sequence ReadSequence(const unsigned char* bytes, std::size_t available) {
     return {SequenceStatus::Complete, character, shape.length};
 }
 
-constexpr std::size_t BlockBytes = 32;
+constexpr std::size_t AsciiRunBytes = 32;
 
 // Whether the 32 bytes are all ASCII.
 inline bool AllAscii(const unsigned char* bytes) {
@@ -105,9 +105,9 @@ inline bool AllAscii(const unsigned char* bytes) {
 // its length; with Writes, also copies it to out, which may be written up to 8 bytes beyond it.
 template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::size_t n, char* out) {
     std::size_t i = 0;
-    for (; i + BlockBytes <= n && AllAscii(bytes + i); i += BlockBytes) {
+    for (; i + AsciiRunBytes <= n && AllAscii(bytes + i); i += AsciiRunBytes) {
         if constexpr (Writes) {
-            std::memcpy(out + i, bytes + i, BlockBytes);
+            std::memcpy(out + i, bytes + i, AsciiRunBytes);
         }
     }
     for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
@@ -128,22 +128,22 @@ template <bool Writes> std::size_t CopyAscii(const unsigned char* bytes, std::si
     return i;
 }
 
-using kernels::BlockRun;
+using kernels::VectorRun;
 
-// Decodes whole blocks from the start of the n bytes for as long as they are easy, and returns
+// Decodes whole vectors from the start of the n bytes for as long as they are easy, and returns
 // what it took and wrote; with Writes, out may be written up to 64 bytes beyond the written ones.
 template <bool Writes>
-using BlockDecoder = BlockRun (*)(const unsigned char* bytes, std::size_t n, char* out);
+using VectorDecoder = VectorRun (*)(const unsigned char* bytes, std::size_t n, char* out);
 
-template <bool Writes> BlockRun DecodeNoBlocks(const unsigned char*, std::size_t, char*) {
+template <bool Writes> VectorRun DecodeNoVectors(const unsigned char*, std::size_t, char*) {
     return {};
 }
 
-template <bool Writes> BlockDecoder<Writes> FastestBlockDecoder() {
-    return PickKernel<BlockDecoder<Writes>>(
-        DecodeNoBlocks<Writes>, nullptr, nullptr,
-        LETTERSTAT_X86_KERNEL(Writes ? kernels::avx512vbmi::DecodeUtf8Blocks
-                                     : kernels::avx512vbmi::CheckUtf8Blocks));
+template <bool Writes> VectorDecoder<Writes> FastestVectorDecoder() {
+    return PickKernel<VectorDecoder<Writes>>(
+        DecodeNoVectors<Writes>, nullptr, nullptr,
+        LETTERSTAT_X86_KERNEL(Writes ? kernels::avx512vbmi::DecodeUtf8Vectors
+                                     : kernels::avx512vbmi::CheckUtf8Vectors));
 }
 
 } // namespace
@@ -195,12 +195,12 @@ void Utf8Decoder::Check(std::string_view piece) {
     Run<false>(piece, carried.data());
 }
 
-// Easy blocks are decoded whole where the processor can; else ASCII is copied in runs and
+// Easy vectors are decoded whole where the processor can; else ASCII is copied in runs and
 // everything else decoded one sequence at a time.
 template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char* dest) {
-    static const BlockDecoder<Writes> fastest = FastestBlockDecoder<Writes>();
-    const BlockDecoder<Writes> decodeBlocks =
-        Way == Kernel::Fastest ? fastest : DecodeNoBlocks<Writes>;
+    static const VectorDecoder<Writes> fastest = FastestVectorDecoder<Writes>();
+    const VectorDecoder<Writes> decodeVectors =
+        Way == Kernel::Fastest ? fastest : DecodeNoVectors<Writes>;
     if (Invalid) {
         return 0;
     }
@@ -215,11 +215,11 @@ template <bool Writes> std::size_t Utf8Decoder::Run(std::string_view piece, char
     const std::size_t n = piece.size();
     std::size_t i = 0;
     while (i < n) {
-        const BlockRun blocks = decodeBlocks(bytes + i, n - i, out);
+        const VectorRun vectors = decodeVectors(bytes + i, n - i, out);
         if constexpr (Writes) {
-            out += blocks.written;
+            out += vectors.written;
         }
-        i += blocks.taken;
+        i += vectors.taken;
         const std::size_t ascii = CopyAscii<Writes>(bytes + i, n - i, out);
         if constexpr (Writes) {
             out += ascii;

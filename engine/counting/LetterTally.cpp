@@ -23,7 +23,7 @@ constexpr Number CounterLimit = std::numeric_limits<std::uint16_t>::max();
 constexpr Number SmallestModulus = 323;
 constexpr Number TextsBeforeFlush = CounterLimit / 2;
 
-// Whole blocks of a modulus go to the bit-sliced counters of the AVX-512 kernel (see
+// Whole rounds of a modulus go to the bit-sliced counters of the AVX-512 kernel (see
 // engine/kernels/avx512/LetterTallySlices.cpp), whose state this table keeps.
 using kernels::SliceLanes;
 using kernels::SliceLevels;
@@ -146,11 +146,11 @@ void LetterTally::AddCapitals(std::string_view letters) const {
     }
 }
 
-// Where the level in use slices blocks and the letters span whole blocks of a modulus, those go by
+// Where the level in use slices rounds and the letters span whole rounds of a modulus, those go by
 // the vector code, table by table; the rest by one scalar pass for the three tables.
 void LetterTally::AddRun(const unsigned char* letters, std::size_t n) const {
-    static const kernels::SlicedBlocksKernel addSliced = PickKernel<kernels::SlicedBlocksKernel>(
-        nullptr, nullptr, LETTERSTAT_X86_KERNEL(kernels::avx512::AddSlicedBlocks), nullptr);
+    static const kernels::SlicedRoundsKernel addSliced = PickKernel<kernels::SlicedRoundsKernel>(
+        nullptr, nullptr, LETTERSTAT_X86_KERNEL(kernels::avx512::AddSlicedRounds), nullptr);
     if (addSliced == nullptr || n < 2 * static_cast<std::size_t>(Tables[1].Modulus)) {
         AddScalar(letters, n);
         return;
@@ -160,15 +160,15 @@ void LetterTally::AddRun(const unsigned char* letters, std::size_t n) const {
         const std::size_t head =
             std::min(n, (modulus - static_cast<std::size_t>(table.Residue)) % modulus);
         AddToTable(table, letters, head);
-        const std::size_t blocks = (n - head) / modulus;
-        if (blocks > 0) {
+        const std::size_t rounds = (n - head) / modulus;
+        if (rounds > 0) {
             if (table.Sliced.empty()) {
                 table.Sliced.assign(SliceGroups(modulus) * LevelWords, 0);
             }
-            addSliced(table.Sliced.data(), table.Fresh.data(), modulus, letters + head, blocks);
+            addSliced(table.Sliced.data(), table.Fresh.data(), modulus, letters + head, rounds);
             table.SlicedHoldsCounts = true;
         }
-        const std::size_t tail = head + blocks * modulus;
+        const std::size_t tail = head + rounds * modulus;
         AddToTable(table, letters + tail, n - tail);
     }
 }

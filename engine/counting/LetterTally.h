@@ -60,7 +60,7 @@ private:
         int Residue = 0;                  // of the next letter of the current text
         std::vector<std::uint16_t> Fresh; // counts since the last flush, small for the cache
         std::vector<Number> Flushed;      // made at the first flush, which most tallies never reach
-        // Low bits of the counts of whole blocks counted by the vector code: made at its first use.
+        // Low bits of the counts of whole rounds counted by the vector code: made at its first use.
         std::vector<std::uint32_t> Sliced;
         bool SlicedHoldsCounts = false;
     };
@@ -76,7 +76,7 @@ private:
     void Flush() const;
 
     // Letters are held until a batch is full, a text ends or a count is asked for, so that the
-    // vector code sees many whole blocks of each modulus at once; holding and counting them
+    // vector code sees many whole rounds of each modulus at once; holding and counting them
     // later changes nothing that the queries show, hence the mutable members.
 
     // Every period from 1 to 20 divides one of the three moduli, so three counters per letter

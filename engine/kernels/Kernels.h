@@ -25,17 +25,17 @@ using ShiftBackKernel = void (*)(unsigned char* bytes, const unsigned char* shif
 // The indexes of the 64 quadgrams of 67 capitals.
 using QuadgramIndexesKernel = void (*)(const unsigned char* capitals, std::uint32_t* indexes);
 
-// Adds `blocks` whole blocks of `modulus` letters to the bit-sliced counters of each residue
-// (SliceLevels words of SliceLanes lanes a group of residues) and their carries, of weight 2^8, to
-// the 16-bit counters, letter-major. Only a level with its own kernel has one.
+// Adds `rounds` whole rounds of `modulus` letters (one at each residue) to the bit-sliced counters
+// of each residue (SliceLevels words of SliceLanes lanes a group of residues) and their carries, of
+// weight 2^8, to the 16-bit counters, letter-major. Only a level with its own kernel has one.
 inline constexpr std::size_t SliceLanes = 16;
 inline constexpr int SliceLevels = 8;
-using SlicedBlocksKernel = void (*)(std::uint32_t* sliced, std::uint16_t* counts,
+using SlicedRoundsKernel = void (*)(std::uint32_t* sliced, std::uint16_t* counts,
                                     std::size_t modulus, const unsigned char* letters,
-                                    std::size_t blocks);
+                                    std::size_t rounds);
 
-// What a run of whole blocks of a decoder took from the input and wrote to the output.
-struct BlockRun {
+// What a run of whole vectors of a decoder took from the input and wrote to the output.
+struct VectorRun {
     std::size_t taken = 0;
     std::size_t written = 0;
 };
@@ -65,8 +65,8 @@ bool AllCapitals(const unsigned char* bytes, std::size_t n);
 // of windows taken, and their sum in *sum.
 std::size_t QuadgramSum(const float* values, const unsigned char* c, std::size_t n, double* sum);
 
-void AddSlicedBlocks(std::uint32_t* sliced, std::uint16_t* counts, std::size_t modulus,
-                     const unsigned char* letters, std::size_t blocks);
+void AddSlicedRounds(std::uint32_t* sliced, std::uint16_t* counts, std::size_t modulus,
+                     const unsigned char* letters, std::size_t rounds);
 } // namespace avx512
 
 namespace avx512vbmi {
@@ -83,11 +83,11 @@ std::size_t EncodeUtf8(const ByteForms& forms, const unsigned char* bytes, std::
 std::size_t EscapeJson(const ByteForms& forms, const unsigned char* bytes, std::size_t n,
                        char* dest);
 
-// Decodes whole 64-byte blocks of UTF-8 that hold only ASCII and U+00A0 to U+00FF, from the start
+// Decodes whole 64-byte vectors of UTF-8 that hold only ASCII and U+00A0 to U+00FF, from the start
 // of the n bytes, as long as there are such; out may be written up to 64 bytes beyond the written
-// ones. CheckUtf8Blocks only takes them and writes nothing.
-BlockRun DecodeUtf8Blocks(const unsigned char* bytes, std::size_t n, char* out);
-BlockRun CheckUtf8Blocks(const unsigned char* bytes, std::size_t n, char* out);
+// ones. CheckUtf8Vectors only takes them and writes nothing.
+VectorRun DecodeUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
+VectorRun CheckUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
 } // namespace avx512vbmi
 
 #endif

@@ -94,17 +94,17 @@ LETTERSTAT_LOOP void ShiftBack(unsigned char* bytes, const unsigned char* shifts
 }
 
 // The quadgrams that QuadgramIndexes makes at a time.
-inline constexpr std::size_t QuadgramBlock = 64;
+inline constexpr std::size_t QuadgramBatch = 64;
 
-// The indexes of the QuadgramBlock quadgrams from c on, which need QuadgramBlock + 3 capitals: as
+// The indexes of the QuadgramBatch quadgrams from c on, which need QuadgramBatch + 3 capitals: as
 // pairs of letter pairs, in loops of fixed length that become vector code.
 LETTERSTAT_LOOP void QuadgramIndexes(const unsigned char* c, std::uint32_t* indexes) {
     constexpr std::uint32_t PairBias = 'A' * 27;
-    std::uint32_t pairs[QuadgramBlock + 2];
-    for (std::size_t j = 0; j < QuadgramBlock + 2; ++j) {
+    std::uint32_t pairs[QuadgramBatch + 2];
+    for (std::size_t j = 0; j < QuadgramBatch + 2; ++j) {
         pairs[j] = c[j] * 26u + c[j + 1] - PairBias;
     }
-    for (std::size_t j = 0; j < QuadgramBlock; ++j) {
+    for (std::size_t j = 0; j < QuadgramBatch; ++j) {
         indexes[j] = pairs[j] * 676u + pairs[j + 2];
     }
 }

@@ -17,7 +17,7 @@ inline std::uint32_t WindowAt(const unsigned char* c) {
     return c[0] * 17576u + c[1] * 676u + c[2] * 26u + c[3] - CapitalsBias;
 }
 
-constexpr std::size_t BlockWindows = vector_loops::QuadgramBlock;
+constexpr std::size_t BatchWindows = vector_loops::QuadgramBatch;
 
 double SumOfRest(const QuadgramTable& table, const unsigned char* c, std::size_t n) {
     double sum = 0;
@@ -32,10 +32,10 @@ double SumByIndexes(const QuadgramTable& table, const unsigned char* c, std::siz
                     kernels::QuadgramIndexesKernel indexesOf) {
     double sums[4] = {0, 0, 0, 0};
     std::size_t i = 0;
-    std::uint32_t indexes[BlockWindows];
-    for (; i + BlockWindows + 3 <= n; i += BlockWindows) {
+    std::uint32_t indexes[BatchWindows];
+    for (; i + BatchWindows + 3 <= n; i += BatchWindows) {
         indexesOf(c + i, indexes);
-        for (std::size_t j = 0; j < BlockWindows; j += 4) {
+        for (std::size_t j = 0; j < BatchWindows; j += 4) {
             for (std::size_t k = 0; k < 4; ++k) {
                 sums[k] += table.LogProbability(indexes[j + k]);
             }

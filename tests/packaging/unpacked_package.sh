@@ -17,7 +17,8 @@ fail() {
     failed=1
 }
 
-[ "$("$bin/letterstat-cli" --version)" = "letterstat-cli $version" ] || fail "letterstat-cli --version"
+[ "$("$bin/letterstat-cli" --version | head -n 1)" = "letterstat-cli $version" ] || fail "letterstat-cli --version"
+"$bin/letterstat-cli" --version | grep -qE "^Rechenkerne: (portable|avx2|avx512|avx512vbmi)$" || fail "letterstat-cli --version: Rechenkerne"
 [ "$(printf 'Süß & 12 Äpfel!' | "$bin/letterstat-cli" clean)" = "SUESSEINSZWEIAEPFEL" ] ||
     fail "letterstat-cli clean"
 [ "$("$bin/letterstat" --version)" = "letterstat $version" ] || fail "letterstat --version"

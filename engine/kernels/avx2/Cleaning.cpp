@@ -16,13 +16,13 @@ using cleaning::CleanChunk;
 using cleaning::LengthByte;
 using cleaning::Replacements;
 
-constexpr std::size_t BlockBytes = 16;
+constexpr std::size_t ShuffleBytes = 16;
 constexpr std::size_t GroupBytes = 8;
 constexpr std::size_t VectorBytes = 32;
 
 // For each 8-bit mask, the byte indexes of its set bits in order, then "no byte".
-constexpr std::array<std::array<char, BlockBytes>, 256> MakePackShuffles() {
-    std::array<std::array<char, BlockBytes>, 256> table{};
+constexpr std::array<std::array<char, ShuffleBytes>, 256> MakePackShuffles() {
+    std::array<std::array<char, ShuffleBytes>, 256> table{};
     for (std::size_t mask = 0; mask < table.size(); ++mask) {
         std::size_t next = 0;
         for (char bit = 0; bit < static_cast<char>(GroupBytes); ++bit) {
@@ -30,14 +30,14 @@ constexpr std::array<std::array<char, BlockBytes>, 256> MakePackShuffles() {
                 table[mask][next++] = bit;
             }
         }
-        while (next < BlockBytes) {
+        while (next < ShuffleBytes) {
             table[mask][next++] = static_cast<char>(0x80);
         }
     }
     return table;
 }
 
-alignas(16) constexpr std::array<std::array<char, BlockBytes>, 256> PackShuffles =
+alignas(16) constexpr std::array<std::array<char, ShuffleBytes>, 256> PackShuffles =
     MakePackShuffles();
 
 #define LETTERSTAT_VECTOR_CODE __attribute__((target("avx2,popcnt")))

@@ -1,5 +1,5 @@
-// The column tally of whole blocks in bit slices: each letter one bit of a lane, sixteen residues a
-// vector, successive blocks added with carry-save adders; the counts equal one increment a letter.
+// The column tally of whole rounds in bit slices: each letter one bit of a lane, sixteen residues a
+// vector, successive rounds added with carry-save adders; the counts equal one increment a letter.
 #include "engine/kernels/Avx512Vectors.h"
 #include "engine/kernels/Kernels.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 constexpr int LetterCount = 26;
 
-// Whole blocks of a modulus go to bit-sliced counters, sixteen residues a vector: each letter
-// becomes one bit of a 32-bit lane (A bit 0), and the lanes of successive blocks are added with
+// Whole rounds of a modulus go to bit-sliced counters, sixteen residues a vector: each letter
+// becomes one bit of a 32-bit lane (A bit 0), and the lanes of successive rounds are added with
 // carry-save adders, so that a vector of 16 letters costs a widening, a permute and two ternary
 // logic operations. Eight levels hold the low bits of each count; a carry out of the eighth, of
 // weight 256, goes to the table's 16-bit counters, which the flushes keep from overflowing for
@@ -38,10 +38,10 @@ LETTERSTAT_SLICE_TARGET inline __m512i CarrySave(__m512i& s, __m512i a, __m512i 
     return carry;
 }
 
-// One group of sixteen residues: the letters of successive blocks there, as bits, and the
+// One group of sixteen residues: the letters of successive rounds there, as bits, and the
 // 16-bit counters of its residues, letter-major.
 struct SliceGroup {
-    const unsigned char* Next; // the group's first letter in the next block
+    const unsigned char* Next; // the group's first letter in the next round
     std::size_t Stride;        // the modulus
     __mmask16 Lanes;           // the residues of the group within the modulus
     std::uint16_t* Counts;     // the counter of letter A at the group's first residue
@@ -95,7 +95,7 @@ LETTERSTAT_SLICE_TARGET inline __m512i Ripple(__m512i (&level)[SliceLevels], __m
     return bits;
 }
 
-// Adds 2^K inputs at level K and up, for the rest of a group's blocks; the carry of weight 256.
+// Adds 2^K inputs at level K and up, for the rest of a group's rounds; the carry of weight 256.
 template <int K>
 LETTERSTAT_SLICE_TARGET inline __m512i AddPart(__m512i (&level)[SliceLevels], SliceGroup& in) {
     if constexpr (K == 0) {
@@ -105,7 +105,7 @@ LETTERSTAT_SLICE_TARGET inline __m512i AddPart(__m512i (&level)[SliceLevels], Sl
     }
 }
 
-// Adds the rest of a group's blocks, fewer than 2^(K + 1), in parts of its binary digits.
+// Adds the rest of a group's rounds, fewer than 2^(K + 1), in parts of its binary digits.
 template <int K>
 LETTERSTAT_SLICE_TARGET inline void AddRest(__m512i (&level)[SliceLevels], SliceGroup& in,
                                             std::size_t rest) {
@@ -129,9 +129,9 @@ alignas(64) constexpr std::array<std::uint32_t, 32> LetterBits = MakeLetterBits(
 
 } // namespace
 
-LETTERSTAT_AVX512_TARGET void AddSlicedBlocks(std::uint32_t* sliced, std::uint16_t* counts,
+LETTERSTAT_AVX512_TARGET void AddSlicedRounds(std::uint32_t* sliced, std::uint16_t* counts,
                                               std::size_t modulus, const unsigned char* letters,
-                                              std::size_t blocks) {
+                                              std::size_t rounds) {
     SliceGroup in{};
     in.Stride = modulus;
     in.BitsLow = _mm512_load_si512(LetterBits.data());
@@ -147,7 +147,7 @@ LETTERSTAT_AVX512_TARGET void AddSlicedBlocks(std::uint32_t* sliced, std::uint16
         for (int k = 0; k < SliceLevels; ++k) {
             level[k] = _mm512_loadu_si512(state + static_cast<std::size_t>(k) * SliceLanes);
         }
-        std::size_t rest = blocks;
+        std::size_t rest = rounds;
         for (; rest >= (std::size_t{1} << SliceLevels); rest -= std::size_t{1} << SliceLevels) {
             in.AddCarry(SumInputs<SliceLevels>(level, in));
         }

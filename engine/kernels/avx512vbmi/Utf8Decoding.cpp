@@ -1,4 +1,4 @@
-// Whole 64-byte blocks of German UTF-8 decoded without a branch: lead bytes take the character's
+// Whole 64-byte vectors of German UTF-8 decoded without a branch: lead bytes take the character's
 // value and a compress drops the continuation bytes; the same bytes as the sequence-wise decoder.
 #include "engine/kernels/Avx512Vectors.h"
 #include "engine/kernels/Kernels.h"
@@ -20,12 +20,12 @@ LETTERSTAT_AVX512_CODE_BEGIN
 // drops the continuation bytes. A block that holds anything else ends the run; the byte after the
 // block is read as well.
 template <bool Writes>
-LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) BlockRun
-DecodeBlocks(const unsigned char* bytes, std::size_t n, char* out) {
+LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) VectorRun
+DecodeVectors(const unsigned char* bytes, std::size_t n, char* out) {
     constexpr std::size_t WideBytes = 64;
     const __m512i c2 = _mm512_set1_epi8(static_cast<char>(0xC2));
     const __m512i c3 = _mm512_set1_epi8(static_cast<char>(0xC3));
-    BlockRun run;
+    VectorRun run;
     while (run.taken + WideBytes < n) {
         const unsigned char* block = bytes + run.taken;
         const __m512i v = _mm512_loadu_si512(block);
@@ -60,14 +60,14 @@ DecodeBlocks(const unsigned char* bytes, std::size_t n, char* out) {
 
 } // namespace
 
-LETTERSTAT_AVX512VBMI_TARGET BlockRun DecodeUtf8Blocks(const unsigned char* bytes, std::size_t n,
-                                                       char* out) {
-    return DecodeBlocks<true>(bytes, n, out);
+LETTERSTAT_AVX512VBMI_TARGET VectorRun DecodeUtf8Vectors(const unsigned char* bytes, std::size_t n,
+                                                         char* out) {
+    return DecodeVectors<true>(bytes, n, out);
 }
 
-LETTERSTAT_AVX512VBMI_TARGET BlockRun CheckUtf8Blocks(const unsigned char* bytes, std::size_t n,
-                                                      char* out) {
-    return DecodeBlocks<false>(bytes, n, out);
+LETTERSTAT_AVX512VBMI_TARGET VectorRun CheckUtf8Vectors(const unsigned char* bytes, std::size_t n,
+                                                        char* out) {
+    return DecodeVectors<false>(bytes, n, out);
 }
 
 LETTERSTAT_AVX512_CODE_END

@@ -23,7 +23,7 @@ constexpr std::uint64_t OddBits = ~EvenBits;
 // branch: each byte and its continuation byte (kept beyond ASCII only) are interleaved into 128
 // bytes and packed with two compresses.
 LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) char*
-EncodeLatinBlock(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest) {
+EncodeLatinVector(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest) {
     const std::uint64_t upperHalf =
         _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xC0)));
     __m512i leads = _mm512_mask_mov_epi8(v, high, _mm512_set1_epi8(static_cast<char>(0xC2)));
@@ -42,7 +42,7 @@ EncodeLatinBlock(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest)
     return dest + __builtin_popcountll(keepHigh);
 }
 
-// 64 bytes at a time, by EncodeLatinBlock where a block holds no byte of 0x80 to 0x9F (whose
+// 64 bytes at a time, by EncodeLatinVector where a block holds no byte of 0x80 to 0x9F (whose
 // characters take three bytes or are rare), else byte by byte from the table; the last block is
 // read with a masked load.
 } // namespace
@@ -68,7 +68,7 @@ EncodeUtf8(const ByteForms& forms, const unsigned char* bytes, std::size_t n, ch
             continue;
         }
         if (wide == 0) {
-            dest = EncodeLatinBlock(v, valid, high, dest);
+            dest = EncodeLatinVector(v, valid, high, dest);
             continue;
         }
         dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
