@@ -43,3 +43,46 @@ alignas(64) inline constexpr std::array<char, VectorBytes> InterleaveHigh = Make
         _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
 #endif
 #define LETTERSTAT_AVX512_CODE_END _Pragma("GCC diagnostic pop")
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace letterstat::kernels {
+
+// The 64 bytes from `bytes` on, or the `left` of them that remain with zeros after them; `valid`
+// gets a bit for each byte read.
+LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) __m512i
+LoadUpTo64(const unsigned char* bytes, std::size_t left, std::uint64_t& valid) {
+    if (left >= 64) {
+        valid = ~std::uint64_t{0};
+        return _mm512_loadu_si512(bytes);
+    }
+    valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(left));
+    return _mm512_maskz_loadu_epi8(valid, bytes);
+}
+
+// Writes the forms of up to 64 bytes (`valid` of them) whose forms take one or two bytes: the first
+// bytes and the second bytes (kept where `second` has a bit) are interleaved into 128 bytes and
+// packed with two compresses; returns the end.
+LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) char*
+StoreInterleavedPairs(__m512i firsts, __m512i seconds, std::uint64_t valid, std::uint64_t second,
+                      char* dest) {
+    constexpr std::uint64_t EvenBits = 0x5555555555555555;
+    constexpr std::uint64_t OddBits = ~EvenBits;
+    const __m512i low =
+        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveLow.data()), seconds);
+    const __m512i high =
+        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveHigh.data()), seconds);
+    const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(second, OddBits);
+    const std::uint64_t keepHigh =
+        _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(second >> 32, OddBits);
+    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepLow, low));
+    dest += __builtin_popcountll(keepLow);
+    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepHigh, high));
+    return dest + __builtin_popcountll(keepHigh);
+}
+
+} // namespace letterstat::kernels
+#endif

@@ -51,9 +51,6 @@ constexpr std::array<char, WideBytes> MakeShortEscapeLetters() {
 alignas(64) constexpr std::array<char, WideBytes> ShortEscapeMatches = MakeShortEscapeMatches();
 alignas(64) constexpr std::array<char, WideBytes> ShortEscapeLetters = MakeShortEscapeLetters();
 
-constexpr std::uint64_t EvenBits = 0x5555555555555555;
-constexpr std::uint64_t OddBits = ~EvenBits;
-
 LETTERSTAT_AVX512VBMI_TARGET __m512i WideSplat(int byte) {
     return _mm512_set1_epi8(static_cast<char>(byte));
 }
@@ -71,38 +68,21 @@ EscapeShortForms(__m512i v, std::uint64_t valid, std::uint64_t high, std::uint64
     const __m512i seconds =
         _mm512_mask_permutexvar_epi8(_mm512_and_si512(v, WideSplat(0xBF)), escapes, v,
                                      _mm512_load_si512(ShortEscapeLetters.data()));
-    const __m512i low =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveLow.data()), seconds);
-    const __m512i highHalf =
-        _mm512_permutex2var_epi8(firsts, _mm512_load_si512(InterleaveHigh.data()), seconds);
-    const std::uint64_t twoBytes = high | escapes;
-    const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(twoBytes, OddBits);
-    const std::uint64_t keepHigh =
-        _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(twoBytes >> 32, OddBits);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepLow, low));
-    dest += __builtin_popcountll(keepLow);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepHigh, highHalf));
-    return dest + __builtin_popcountll(keepHigh);
+    return StoreInterleavedPairs(firsts, seconds, valid, high | escapes, dest);
 }
+
+} // namespace
 
 // 64 bytes at a time, by EscapeShortForms where a block holds no other control byte and no byte
 // of 0x80 to 0x9F (rare, with longer forms), else byte by byte from the table; the last block is
 // read with a masked load.
-} // namespace
-
 LETTERSTAT_AVX512VBMI_TARGET std::size_t
 EscapeJson(const ByteForms& forms, const unsigned char* bytes, std::size_t n, char* dest) {
     const __m512i matches = _mm512_load_si512(ShortEscapeMatches.data());
     char* const start = dest;
     for (std::size_t i = 0; i < n; i += WideBytes) {
-        std::uint64_t valid = ~std::uint64_t{0};
-        __m512i v;
-        if (n - i >= WideBytes) {
-            v = _mm512_loadu_si512(bytes + i);
-        } else {
-            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
-        }
+        std::uint64_t valid;
+        const __m512i v = LoadUpTo64(bytes + i, n - i, valid);
         const std::uint64_t high = _mm512_movepi8_mask(v);
         const std::uint64_t escapes =
             _mm512_cmpeq_epi8_mask(_mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, v, matches), v);

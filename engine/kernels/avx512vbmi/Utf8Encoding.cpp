@@ -16,9 +16,6 @@ LETTERSTAT_AVX512_CODE_BEGIN
 
 constexpr std::size_t WideBytes = 64;
 
-constexpr std::uint64_t EvenBits = 0x5555555555555555;
-constexpr std::uint64_t OddBits = ~EvenBits;
-
 // Encodes up to 64 bytes (`valid` of them) that hold only ASCII and 0xA0 to 0xFF, without a
 // branch: each byte and its continuation byte (kept beyond ASCII only) are interleaved into 128
 // bytes and packed with two compresses.
@@ -29,36 +26,20 @@ EncodeLatinVector(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest
     __m512i leads = _mm512_mask_mov_epi8(v, high, _mm512_set1_epi8(static_cast<char>(0xC2)));
     leads = _mm512_mask_mov_epi8(leads, upperHalf, _mm512_set1_epi8(static_cast<char>(0xC3)));
     const __m512i continuations = _mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xBF)));
-    const __m512i low =
-        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveLow.data()), continuations);
-    const __m512i highHalf =
-        _mm512_permutex2var_epi8(leads, _mm512_load_si512(InterleaveHigh.data()), continuations);
-    const std::uint64_t keepLow = _pdep_u64(valid, EvenBits) | _pdep_u64(high, OddBits);
-    const std::uint64_t keepHigh =
-        _pdep_u64(valid >> 32, EvenBits) | _pdep_u64(high >> 32, OddBits);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepLow, low));
-    dest += __builtin_popcountll(keepLow);
-    _mm512_storeu_si512(dest, _mm512_maskz_compress_epi8(keepHigh, highHalf));
-    return dest + __builtin_popcountll(keepHigh);
+    return StoreInterleavedPairs(leads, continuations, valid, high, dest);
 }
+
+} // namespace
 
 // 64 bytes at a time, by EncodeLatinVector where a block holds no byte of 0x80 to 0x9F (whose
 // characters take three bytes or are rare), else byte by byte from the table; the last block is
 // read with a masked load.
-} // namespace
-
 LETTERSTAT_AVX512VBMI_TARGET std::size_t
 EncodeUtf8(const ByteForms& forms, const unsigned char* bytes, std::size_t n, char* dest) {
     char* const start = dest;
     for (std::size_t i = 0; i < n; i += WideBytes) {
-        std::uint64_t valid = ~std::uint64_t{0};
-        __m512i v;
-        if (n - i >= WideBytes) {
-            v = _mm512_loadu_si512(bytes + i);
-        } else {
-            valid = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n - i));
-            v = _mm512_maskz_loadu_epi8(valid, bytes + i);
-        }
+        std::uint64_t valid;
+        const __m512i v = LoadUpTo64(bytes + i, n - i, valid);
         const std::uint64_t high = _mm512_movepi8_mask(v);
         const std::uint64_t wide =
             high & _mm512_cmplt_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xA0)));
