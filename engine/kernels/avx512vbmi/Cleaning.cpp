@@ -20,42 +20,40 @@ using cleaning::Replacements;
 
 LETTERSTAT_AVX512_CODE_BEGIN
 
-constexpr std::size_t WideBytes = 64;
-
 // The bytes that turn into two letters: the umlauts in either case and the sharp s, whose low six
 // bits all differ, so that a 64-entry table indexed by those bits gives their letters.
 constexpr std::array<unsigned char, 7> TwoLetterBytes = {0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC};
 
-constexpr std::array<char, WideBytes> MakeTwoLetterTable(std::size_t letter) {
-    std::array<char, WideBytes> table{};
+constexpr std::array<char, VectorBytes> MakeTwoLetterTable(std::size_t letter) {
+    std::array<char, VectorBytes> table{};
     for (const unsigned char byte : TwoLetterBytes) {
-        table[byte % WideBytes] = Replacements[byte][letter];
+        table[byte % VectorBytes] = Replacements[byte][letter];
     }
     return table;
 }
 
 // Each two-letter byte at the place of its low six bits; every other place holds a byte whose low
 // bits differ from the place, so that a byte equals its entry only if it turns into two letters.
-constexpr std::array<char, WideBytes> MakeTwoLetterMatches() {
-    std::array<char, WideBytes> table{};
-    for (std::size_t i = 0; i < WideBytes; ++i) {
-        table[i] = static_cast<char>((i + 1) % WideBytes);
+constexpr std::array<char, VectorBytes> MakeTwoLetterMatches() {
+    std::array<char, VectorBytes> table{};
+    for (std::size_t i = 0; i < VectorBytes; ++i) {
+        table[i] = static_cast<char>((i + 1) % VectorBytes);
     }
     for (const unsigned char byte : TwoLetterBytes) {
-        table[byte % WideBytes] = static_cast<char>(byte);
+        table[byte % VectorBytes] = static_cast<char>(byte);
     }
     return table;
 }
 
-alignas(64) constexpr std::array<char, WideBytes> TwoLetterMatches = MakeTwoLetterMatches();
-alignas(64) constexpr std::array<char, WideBytes> FirstLetters = MakeTwoLetterTable(0);
-alignas(64) constexpr std::array<char, WideBytes> SecondLetters = MakeTwoLetterTable(1);
+alignas(64) constexpr std::array<char, VectorBytes> TwoLetterMatches = MakeTwoLetterMatches();
+alignas(64) constexpr std::array<char, VectorBytes> FirstLetters = MakeTwoLetterTable(0);
+alignas(64) constexpr std::array<char, VectorBytes> SecondLetters = MakeTwoLetterTable(1);
 
 LETTERSTAT_AVX512VBMI_TARGET __m512i WideSplat(int byte) {
     return _mm512_set1_epi8(static_cast<char>(byte));
 }
 
-LETTERSTAT_AVX512VBMI_TARGET __m512i WideLoad(const std::array<char, WideBytes>& table) {
+LETTERSTAT_AVX512VBMI_TARGET __m512i WideLoad(const std::array<char, VectorBytes>& table) {
     return _mm512_load_si512(table.data());
 }
 
@@ -122,7 +120,7 @@ LETTERSTAT_AVX512VBMI_TARGET std::size_t CleanChunkCompressed(const unsigned cha
                                                               std::size_t n, char* dest) {
     char* const start = dest;
     std::size_t i = 0;
-    for (; i + WideBytes <= n; i += WideBytes) {
+    for (; i + VectorBytes <= n; i += VectorBytes) {
         dest = CleanWide(bytes + i, _mm512_loadu_si512(bytes + i), dest);
     }
     if (i < n) {

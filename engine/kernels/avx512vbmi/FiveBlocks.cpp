@@ -16,18 +16,17 @@ constexpr std::size_t GroupSize = 5;
 constexpr std::size_t StepGroups = 10;
 constexpr std::size_t StepBytes = StepGroups * GroupSize;
 constexpr std::size_t StepOutput = StepGroups * (GroupSize + 1);
-constexpr std::size_t WideBytes = VectorBytes;
 
 // Where each byte of ten groups with their blanks comes from; the blanks are set apart.
-constexpr std::array<char, WideBytes> MakeGroupSpread() {
-    std::array<char, WideBytes> index{};
+constexpr std::array<char, VectorBytes> MakeGroupSpread() {
+    std::array<char, VectorBytes> index{};
     for (std::size_t i = 0; i < StepOutput; ++i) {
         index[i] = static_cast<char>(i / (GroupSize + 1) * GroupSize + i % (GroupSize + 1));
     }
     return index;
 }
 
-alignas(64) constexpr std::array<char, WideBytes> GroupSpread = MakeGroupSpread();
+alignas(64) constexpr std::array<char, VectorBytes> GroupSpread = MakeGroupSpread();
 
 // The output bytes that are blanks: the last of every six.
 constexpr std::uint64_t MakeBlankBits() {
@@ -50,7 +49,7 @@ LETTERSTAT_AVX512VBMI_TARGET std::size_t StepFiveBlocks(const char* source, std:
     const __m512i blanks = _mm512_set1_epi8(' ');
     constexpr std::uint64_t BlankBits = MakeBlankBits();
     std::size_t taken = 0;
-    for (; left - taken >= WideBytes; taken += StepBytes) {
+    for (; left - taken >= VectorBytes; taken += StepBytes) {
         const __m512i v = _mm512_loadu_si512(source + taken);
         _mm512_storeu_si512(dest, _mm512_mask_permutexvar_epi8(blanks, ~BlankBits, spread, v));
         dest += StepOutput;

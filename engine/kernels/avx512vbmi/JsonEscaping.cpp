@@ -16,8 +16,6 @@ namespace {
 
 LETTERSTAT_AVX512_CODE_BEGIN
 
-constexpr std::size_t WideBytes = 64;
-
 // The bytes written as a backslash and one letter, with that letter. Their low six bits all differ,
 // so that 64-entry tables indexed by those bits tell them apart.
 struct ShortEscape {
@@ -29,27 +27,27 @@ constexpr std::array<ShortEscape, 7> ShortEscapes = {
 
 // Each of those bytes at its place; every other place holds a byte whose low bits differ from the
 // place, so that a byte equals its entry only if it is one of them.
-constexpr std::array<char, WideBytes> MakeShortEscapeMatches() {
-    std::array<char, WideBytes> table{};
-    for (std::size_t i = 0; i < WideBytes; ++i) {
-        table[i] = static_cast<char>((i + 1) % WideBytes);
+constexpr std::array<char, VectorBytes> MakeShortEscapeMatches() {
+    std::array<char, VectorBytes> table{};
+    for (std::size_t i = 0; i < VectorBytes; ++i) {
+        table[i] = static_cast<char>((i + 1) % VectorBytes);
     }
     for (const ShortEscape& escape : ShortEscapes) {
-        table[escape.byte % WideBytes] = static_cast<char>(escape.byte);
+        table[escape.byte % VectorBytes] = static_cast<char>(escape.byte);
     }
     return table;
 }
 
-constexpr std::array<char, WideBytes> MakeShortEscapeLetters() {
-    std::array<char, WideBytes> table{};
+constexpr std::array<char, VectorBytes> MakeShortEscapeLetters() {
+    std::array<char, VectorBytes> table{};
     for (const ShortEscape& escape : ShortEscapes) {
-        table[escape.byte % WideBytes] = escape.letter;
+        table[escape.byte % VectorBytes] = escape.letter;
     }
     return table;
 }
 
-alignas(64) constexpr std::array<char, WideBytes> ShortEscapeMatches = MakeShortEscapeMatches();
-alignas(64) constexpr std::array<char, WideBytes> ShortEscapeLetters = MakeShortEscapeLetters();
+alignas(64) constexpr std::array<char, VectorBytes> ShortEscapeMatches = MakeShortEscapeMatches();
+alignas(64) constexpr std::array<char, VectorBytes> ShortEscapeLetters = MakeShortEscapeLetters();
 
 LETTERSTAT_AVX512VBMI_TARGET __m512i WideSplat(int byte) {
     return _mm512_set1_epi8(static_cast<char>(byte));
@@ -80,7 +78,7 @@ LETTERSTAT_AVX512VBMI_TARGET std::size_t
 EscapeJson(const ByteForms& forms, const unsigned char* bytes, std::size_t n, char* dest) {
     const __m512i matches = _mm512_load_si512(ShortEscapeMatches.data());
     char* const start = dest;
-    for (std::size_t i = 0; i < n; i += WideBytes) {
+    for (std::size_t i = 0; i < n; i += VectorBytes) {
         std::uint64_t valid;
         const __m512i v = LoadUpTo64(bytes + i, n - i, valid);
         const std::uint64_t high = _mm512_movepi8_mask(v);
@@ -98,7 +96,7 @@ EscapeJson(const ByteForms& forms, const unsigned char* bytes, std::size_t n, ch
             dest = EscapeShortForms(v, valid, high, escapes, dest);
             continue;
         }
-        dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
+        dest = PutForms(forms, bytes, i, std::min(n, i + VectorBytes), dest);
     }
     return static_cast<std::size_t>(dest - start);
 }

@@ -22,11 +22,10 @@ LETTERSTAT_AVX512_CODE_BEGIN
 template <bool Writes>
 LETTERSTAT_AVX512VBMI_TARGET inline __attribute__((always_inline)) VectorRun
 DecodeVectors(const unsigned char* bytes, std::size_t n, char* out) {
-    constexpr std::size_t WideBytes = 64;
     const __m512i c2 = _mm512_set1_epi8(static_cast<char>(0xC2));
     const __m512i c3 = _mm512_set1_epi8(static_cast<char>(0xC3));
     VectorRun run;
-    while (run.taken + WideBytes < n) {
+    while (run.taken + VectorBytes < n) {
         const unsigned char* block = bytes + run.taken;
         const __m512i v = _mm512_loadu_si512(block);
         const __m512i next = _mm512_loadu_si512(block + 1);
@@ -51,9 +50,9 @@ DecodeVectors(const unsigned char* bytes, std::size_t n, char* out) {
             _mm512_storeu_si512(out + run.written,
                                 _mm512_maskz_compress_epi8(~continuations, decoded));
             run.written +=
-                WideBytes - static_cast<std::size_t>(__builtin_popcountll(continuations));
+                VectorBytes - static_cast<std::size_t>(__builtin_popcountll(continuations));
         }
-        run.taken += WideBytes;
+        run.taken += VectorBytes;
     }
     return run;
 }

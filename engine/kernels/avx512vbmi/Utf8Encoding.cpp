@@ -14,8 +14,6 @@ namespace {
 
 LETTERSTAT_AVX512_CODE_BEGIN
 
-constexpr std::size_t WideBytes = 64;
-
 // Encodes up to 64 bytes (`valid` of them) that hold only ASCII and 0xA0 to 0xFF, without a
 // branch: each byte and its continuation byte (kept beyond ASCII only) are interleaved into 128
 // bytes and packed with two compresses.
@@ -37,7 +35,7 @@ EncodeLatinVector(__m512i v, std::uint64_t valid, std::uint64_t high, char* dest
 LETTERSTAT_AVX512VBMI_TARGET std::size_t
 EncodeUtf8(const ByteForms& forms, const unsigned char* bytes, std::size_t n, char* dest) {
     char* const start = dest;
-    for (std::size_t i = 0; i < n; i += WideBytes) {
+    for (std::size_t i = 0; i < n; i += VectorBytes) {
         std::uint64_t valid;
         const __m512i v = LoadUpTo64(bytes + i, n - i, valid);
         const std::uint64_t high = _mm512_movepi8_mask(v);
@@ -52,7 +50,7 @@ EncodeUtf8(const ByteForms& forms, const unsigned char* bytes, std::size_t n, ch
             dest = EncodeLatinVector(v, valid, high, dest);
             continue;
         }
-        dest = PutForms(forms, bytes, i, std::min(n, i + WideBytes), dest);
+        dest = PutForms(forms, bytes, i, std::min(n, i + VectorBytes), dest);
     }
     return static_cast<std::size_t>(dest - start);
 }
