@@ -16,7 +16,8 @@ constexpr OptionSet TableOptions{Option::Json, Option::Csv, Option::Encoding,
                                  Option::DecimalSeparator};
 
 // The kinds of cipher that solve breaks.
-constexpr std::array<std::string_view, 3> CipherKinds{"caesar", "vigenere", "substitution"};
+constexpr std::array<std::string_view, 5> CipherKinds{"caesar", "vigenere", "substitution",
+                                                      "affine", "transposition"};
 
 // A new command is a file with its entry function and a row here.
 constexpr std::array<CommandSpec, 11> Commands{{
@@ -66,12 +67,13 @@ constexpr std::array<CommandSpec, 11> Commands{{
      OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
      0},
     {"solve", RunSolve,
-     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre der bereinigten\n"
-     "Buchstaben aller DATEIen mit der deutschen Statistik und gibt Schlüssel, Klartext\n"
-     "und Bewertung aus: solve caesar|vigenere|substitution [--period P] [--seed S]\n"
-     "[--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
+     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre, eine affine Chiffre\n"
+     "oder eine Spaltentransposition der bereinigten Buchstaben aller DATEIen mit der\n"
+     "deutschen Statistik und gibt Schlüssel, Klartext und Bewertung aus:\n"
+     "solve caesar|vigenere|substitution|affine|transposition [--period P] [--columns N]\n"
+     "[--seed S] [--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
      OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
-               Option::OutputFile, Option::Period, Option::Seed, Option::Seconds},
+               Option::OutputFile, Option::Period, Option::Seed, Option::Seconds, Option::Columns},
      0, CipherKinds},
     {"workbench", RunWorkbench,
      "schreibt eine interaktive HTML-Seite, auf der eine Klasse die einfache Substitution\n"

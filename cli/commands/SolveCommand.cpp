@@ -8,7 +8,10 @@
 #include "cli/output/ResultTarget.h"
 #include "cli/solve/SolveResultWriter.h"
 #include "cli/solve/SolveSurvey.h"
+#include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SubstitutionKey.h"
+#include "engine/ciphers/TranspositionKey.h"
+#include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereDecryptor.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramScore.h"
@@ -153,6 +156,56 @@ void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
         [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
 }
 
+// Affine: all keys are scored on all the letters at once.
+void SolveAffineText(const CommandContext& context, SolveResult& result) {
+    CleanedTexts input;
+    context.input.Read(input);
+    if (input.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
+    result.Letters = input.LetterTotal();
+    if (result.Letters > 0) {
+        result.Affine = SolveAffine(input.Joined(), GermanQuadgrams());
+    }
+    const auto table = AffineDecryptionTable(result.Affine ? result.Affine->Key : AffineKey());
+    WriteResult(
+        context, result,
+        [&table](char* letters, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                letters[i] = table[static_cast<unsigned char>(letters[i] - 'A')];
+            }
+        },
+        [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
+}
+
+// Transposition: each file's letters are put back into their columns whole, so the plaintext
+// goes out from the deciphered texts.
+void SolveTranspositionText(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    CleanedTexts input;
+    context.input.Read(input);
+    if (input.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
+    result.Letters = input.LetterTotal();
+    result.Seed = options.seed;
+    result.ColumnsGiven = options.columns.has_value();
+    std::vector<Text> plaintexts = input.Texts();
+    if (result.Letters > 0) {
+        TranspositionSettings settings;
+        settings.Seed = options.seed;
+        settings.Seconds = options.seconds;
+        result.Transposition =
+            SolveTransposition(input.Texts(), GermanQuadgrams(), options.columns, settings);
+        for (Text& text : plaintexts) {
+            text = DecipherColumns(result.Transposition->Key, text);
+        }
+    }
+    WriteResult(
+        context, result, [](char*, std::size_t) {}, [] {},
+        [&](TextConsumer& consumer) { Replay(plaintexts, consumer); });
+}
+
 } // namespace
 
 void RunSolve(const CommandContext& context) {
@@ -160,6 +213,10 @@ void RunSolve(const CommandContext& context) {
     result.Cipher = context.options.subcommand;
     if (result.Cipher == "substitution") {
         SolveSubstitutionText(context, result);
+    } else if (result.Cipher == "affine") {
+        SolveAffineText(context, result);
+    } else if (result.Cipher == "transposition") {
+        SolveTranspositionText(context, result);
     } else {
         SolveByCounts(context, result);
     }

@@ -62,7 +62,20 @@ Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
   substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen; Schlüssel:
                          26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
                          Geheimbuchstabens
+  affine                 alle 312 Schlüssel (a, b) mit x -> (a·x + b) mod 26 (A = 0), a teilerfremd
+                         zu 26: der Klartext mit der höchsten Bewertung gewinnt (bei Gleichstand
+                         das kleinste a, dann das kleinste b)
+  transposition          Spaltentransposition: der Klartext zeilenweise in N Spalten geschrieben
+                         (die letzte Zeile darf kürzer sein, ihre Buchstaben stehen in den ersten
+                         Spalten), spaltenweise in der Reihenfolge des Schlüssels gelesen; der
+                         Schlüssel ist die Liste der Klartextspalten in Lesereihenfolge (ab 0).
+                         Ohne --columns wird jedes N von 2 bis 20 mit mindestens 3 Zeilen
+                         versucht, die beste Bewertung je Buchstabe gewinnt. Bis 8 Spalten werden
+                         alle Reihenfolgen versucht, darüber Bergsteigen mit Neustarts (Tausch
+                         und Verschieben von Spalten und Spaltenfolgen); die Buchstaben jeder
+                         DATEI sind für sich in Spalten geschrieben
   --period P             die Periode bei vigenere vorgeben (1 bis 20)
+  --columns N            die Zahl der Spalten bei transposition vorgeben (2 bis 20)
   --seed S               Startwert der Neustarts (Vorgabe 1): gleicher Startwert, gleiche Suche,
                          solange die Zeit reicht
   --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe 2)
@@ -72,7 +85,9 @@ Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
                    "letters": N, ...}; key ist bei caesar die Zahl k (dazu "keyLetter" und
                    "chiSquares"), bei vigenere die Buchstaben (dazu "period", "periodGiven",
                    "periods": [{"period": p, "ioc": x}, ...], "refined", "reference"), bei
-                   substitution die 26 Buchstaben (dazu "seed", "restarts", "outOfTime"); ohne
+                   substitution die 26 Buchstaben (dazu "seed", "restarts", "outOfTime"), bei
+                   affine {"a": a, "b": b}, bei transposition die Liste der Spalten (dazu
+                   "columns", "columnsGiven", "seed", "restarts", "outOfTime"); ohne
                    Buchstaben sind key und score null.
 workbench schreibt eine Seite ohne Verweise nach außen (CSS und JavaScript eingebettet), die auch
 offline aus einer Datei läuft: Geheimtext in Fünferblöcken mit der Entschlüsselung darunter, die

@@ -125,6 +125,15 @@ std::optional<std::string> ReadSeconds(Options& options, const std::string& valu
     return std::nullopt;
 }
 
+std::optional<std::string> ReadColumns(Options& options, const std::string& value) {
+    const auto columns = WholeNumber(value, 2, 20);
+    if (!columns) {
+        return "Die Zahl der Spalten muss eine ganze Zahl von 2 bis 20 sein: " + ShownValue(value);
+    }
+    options.columns = static_cast<int>(*columns);
+    return std::nullopt;
+}
+
 // One option of a command: how it is written, and either the flag it sets or how its value is
 // read. A new option is a row here, a field of Options and its name in the command table.
 struct OptionRow {
@@ -134,7 +143,7 @@ struct OptionRow {
     ValueReader readValue;
 };
 
-constexpr std::array<OptionRow, 12> OptionRows{{
+constexpr std::array<OptionRow, 13> OptionRows{{
     {"--json", Option::Json, &Options::json, nullptr},
     {"--encoding", Option::Encoding, nullptr, ReadEncoding},
     {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
@@ -147,6 +156,7 @@ constexpr std::array<OptionRow, 12> OptionRows{{
     {"--period", Option::Period, nullptr, ReadPeriod},
     {"--seed", Option::Seed, nullptr, ReadSeed},
     {"--seconds", Option::Seconds, nullptr, ReadSeconds},
+    {"--columns", Option::Columns, nullptr, ReadColumns},
 }};
 
 const OptionRow* OptionNamed(std::string_view name) {
@@ -195,6 +205,10 @@ public:
         if (result_.usageError.empty() && result_.options.period &&
             result_.options.subcommand != "vigenere") {
             Fail("Die Option --period gilt nur für solve vigenere.");
+        }
+        if (result_.usageError.empty() && result_.options.columns &&
+            result_.options.subcommand != "transposition") {
+            Fail("Die Option --columns gilt nur für solve transposition.");
         }
         if (result_.usageError.empty()) {
             result_.action = ParsedCommandLine::Action::Run;

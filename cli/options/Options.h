@@ -30,6 +30,7 @@ struct Options {
     std::optional<int> period;             // --period, from 1 to 20; unset: from the statistics
     std::uint64_t seed = 1;                // --seed of the random restarts
     double seconds = 2.0;                  // --seconds, the time budget of a search
+    std::optional<int> columns;            // --columns of a transposition, 2 to 20; unset: tried
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
+#include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereSolver.h"
 #include "engine/statistics/LetterStatistics.h"
 
@@ -13,7 +15,7 @@ namespace letterstat::cli {
 
 // What solve found: the key of one kind of cipher, the decrypted letters and their score.
 struct SolveResult {
-    std::string Cipher;    // caesar, vigenere or substitution
+    std::string Cipher;    // caesar, vigenere, substitution, affine or transposition
     Number Letters = 0;    // cleaned letters of the input
     double Score = 0;      // base-10 log-probability of the plaintext's German quadgrams
     std::string Reference; // name of the letter reference
@@ -22,6 +24,9 @@ struct SolveResult {
     bool PeriodGiven = false;
     std::optional<SubstitutionSolution> Substitution;
     std::uint64_t Seed = 0;
+    std::optional<AffineSolution> Affine;
+    std::optional<TranspositionSolution> Transposition;
+    bool ColumnsGiven = false;
 };
 
 } // namespace letterstat::cli

@@ -28,6 +28,12 @@ OrderedJson KeyJson(const SolveResult& result) {
     if (result.Substitution) {
         return KeyLetters(result.Substitution->Key);
     }
+    if (result.Affine) {
+        return {{"a", result.Affine->Key.A}, {"b", result.Affine->Key.B}};
+    }
+    if (result.Transposition) {
+        return result.Transposition->Key;
+    }
     return nullptr;
 }
 
@@ -79,6 +85,13 @@ void WriteJsonTail(const SolveResult& result, ResultTarget& file) {
         json["restarts"] = result.Substitution->Restarts;
         json["outOfTime"] = result.Substitution->OutOfTime;
     }
+    if (result.Transposition) {
+        json["columns"] = result.Transposition->Columns;
+        json["columnsGiven"] = result.ColumnsGiven;
+        json["seed"] = result.Seed;
+        json["restarts"] = result.Transposition->Restarts;
+        json["outOfTime"] = result.Transposition->OutOfTime;
+    }
     file.Write(json.dump().substr(1) + '\n');
 }
 
@@ -89,6 +102,10 @@ std::string TextHead(const SolveResult& result) {
         text += "Chiffre: Caesar\n";
     } else if (result.Cipher == "vigenere") {
         text += "Chiffre: Vigen\xE8re\n";
+    } else if (result.Cipher == "affine") {
+        text += "Chiffre: affin\n";
+    } else if (result.Cipher == "transposition") {
+        text += "Chiffre: Spaltentransposition\n";
     } else {
         text += "Chiffre: einfache Substitution\n";
     }
@@ -106,6 +123,19 @@ std::string TextHead(const SolveResult& result) {
         text += "           Klar   " + KeyLetters(result.Substitution->Key) + "\n";
         text += "Neustarts: " + std::to_string(result.Substitution->Restarts) +
                 (result.Substitution->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
+    } else if (result.Affine) {
+        text += "Schl\xFCssel: a = " + std::to_string(result.Affine->Key.A) +
+                ", b = " + std::to_string(result.Affine->Key.B) + " (x -> a\xB7x + b mod 26)\n";
+    } else if (result.Transposition) {
+        text += "Schl\xFCssel:";
+        for (const int column : result.Transposition->Key) {
+            text += " " + std::to_string(column);
+        }
+        text += " (Klartextspalten in Lesereihenfolge, ab 0)\n";
+        text += "Spalten: " + std::to_string(result.Transposition->Columns) +
+                (result.ColumnsGiven ? " (vorgegeben)\n" : " (beste Bewertung je Buchstabe)\n");
+        text += "Neustarts: " + std::to_string(result.Transposition->Restarts) +
+                (result.Transposition->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
     }
     return text + "Klartext:\n";
 }

@@ -42,6 +42,26 @@ std::string Substituted(const std::string& letters, const std::string& key) {
     return out;
 }
 
+std::string Affine(const std::string& letters, int a, int b) {
+    std::string out = letters;
+    for (char& c : out) {
+        c = static_cast<char>('A' + (a * (c - 'A') + b) % 26);
+    }
+    return out;
+}
+
+// The letters read column by column in the order of the key.
+std::string Transposed(const std::string& letters, const std::vector<int>& key) {
+    std::string out;
+    for (const int column : key) {
+        for (std::size_t i = static_cast<std::size_t>(column); i < letters.size();
+             i += key.size()) {
+            out += letters[i];
+        }
+    }
+    return out;
+}
+
 double AgreeingShare(const std::string& a, const std::string& b) {
     std::size_t same = 0;
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
@@ -94,6 +114,50 @@ TEST(CliSolveTest, BreaksEachKindOfCipherOfRealProse) {
     EXPECT_NEAR(s["score"].get<double>(), c["score"].get<double>(), 1e-6 * 5000);
 }
 
+TEST(CliSolveTest, BreaksAffineAndTranspositionOfRealProse) {
+    const std::string plain = ProseLetters().substr(12000, 301);
+    const auto affine =
+        RunCli({"solve", "affine", "--json", TemporaryFile("a.txt", Affine(plain, 7, 3))});
+    ASSERT_EQ(affine.exitCode, 0) << affine.err;
+    const Json a = Json::parse(affine.out);
+    EXPECT_EQ(a["cipher"], "affine");
+    EXPECT_EQ(a["key"], Json({{"a", 7}, {"b", 3}}));
+    EXPECT_EQ(a["plaintext"], plain);
+    EXPECT_EQ(a["letters"], plain.size());
+
+    // Each file is written into its columns on its own, under the same key.
+    const std::vector<int> key = {3, 9, 0, 7, 1, 10, 5, 2, 8, 4, 6};
+    const std::string second = ProseLetters().substr(40000, 180);
+    const auto transposition =
+        RunCli({"solve", "transposition", "--json", "--seed", "3", "--seconds", "120",
+                TemporaryFile("t1.txt", Transposed(plain, key)),
+                TemporaryFile("t2.txt", Transposed(second, key))});
+    ASSERT_EQ(transposition.exitCode, 0) << transposition.err;
+    const Json t = Json::parse(transposition.out);
+    EXPECT_EQ(t["cipher"], "transposition");
+    EXPECT_EQ(t["key"], Json(key));
+    EXPECT_EQ(t["columns"], 11);
+    EXPECT_EQ(t["columnsGiven"], false);
+    EXPECT_EQ(t["seed"], 3);
+    EXPECT_GT(t["restarts"], 0);
+    EXPECT_EQ(t["outOfTime"], false);
+    EXPECT_EQ(t["plaintext"], plain + second);
+
+    const auto given = RunCli({"solve", "transposition", "--columns", "4", "--seconds", "120",
+                               TemporaryFile("t4.txt", Transposed(plain, {2, 0, 3, 1}))});
+    ASSERT_EQ(given.exitCode, 0) << given.err;
+    EXPECT_NE(given.out.find("Chiffre: Spaltentransposition\n"
+                             "Schl\xC3\xBCssel: 2 0 3 1 (Klartextspalten in Lesereihenfolge, ab "
+                             "0)\nSpalten: 4 (vorgegeben)\n"),
+              std::string::npos)
+        << given.out;
+    EXPECT_NE(given.out.find("Klartext:\n" + plain + "\nBewertung: -"), std::string::npos);
+
+    const auto text = RunCli({"solve", "affine", TemporaryFile("a2.txt", Affine(plain, 25, 0))});
+    EXPECT_NE(text.out.find("Chiffre: affin\nSchl\xC3\xBCssel: a = 25, b = 0"), std::string::npos)
+        << text.out;
+}
+
 TEST(CliSolveTest, PrintsTheKeyThePlaintextAndTheScoreInGerman) {
     const std::string plain = ProseLetters().substr(8000, 900);
     const auto result =
@@ -139,7 +203,8 @@ TEST(CliSolveTest, SameSeedSameAnswer) {
 }
 
 TEST(CliSolveTest, TextWithoutLettersHasNoKeyAndNoScore) {
-    for (const std::string kind : {"caesar", "vigenere", "substitution"}) {
+    for (const std::string kind :
+         {"caesar", "vigenere", "substitution", "affine", "transposition"}) {
         const auto result = RunCli({"solve", kind, "--json"}, "!?.\n");
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const Json json = Json::parse(result.out);
@@ -176,6 +241,13 @@ TEST(CliSolveTest, RefusesWrongCallsAndInputs) {
         {{"solve", "substitution", "--seed", "-1", file}, "", 2, "Startwert"},
         {{"solve", "substitution", "--seed", "\xAC\xFF", file}, "", 2, "sein: \\xAC\\xFF"},
         {{"solve", "caesar", "--period", "3", file}, "", 2, "--period gilt nur"},
+        {{"solve", "transposition", "--columns", "1", file}, "", 2, "Spalten"},
+        {{"solve", "transposition", "--columns", "21", file}, "", 2, "Spalten"},
+        {{"solve", "transposition", "--columns=x", file}, "", 2, "Spalten"},
+        {{"solve", "affine", "--columns", "5", file}, "", 2, "--columns gilt nur"},
+        {{"--columns", "5", "stats", file}, "", 2, "gilt nicht f\xC3\xBCr den Befehl stats"},
+        {{"solve", "affine"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
+        {{"solve", "transposition"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
         {{"solve", "caesar", "--reference", "fehlt.json", file}, "", 1, "fehlt.json"},
         {{"solve", "caesar"}, "", 1, "Die Eingabeseite darf nicht leer sein!"},
         {{"workbench", "--period", "3", file}, "", 2, "gilt nicht f\xC3\xBCr den Befehl workbench"},

@@ -1,0 +1,328 @@
+#include "engine/ciphers/TranspositionSolver.h"
+
+#include "engine/ciphers/SplitMix64.h"
+#include "engine/quadgrams/QuadgramTable.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace letterstat {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Letters = std::vector<std::uint8_t>; // letter indices 0 to 25
+using Order = std::array<std::uint8_t, MaxTranspositionColumns>;
+
+double Budget(double seconds) {
+    return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
+}
+
+// The quadgram score of the plaintext of an order for one number of columns: the column lengths
+// of each text are known once, so a score is one pass over the letters without building a text.
+class ColumnScorer {
+public:
+    ColumnScorer(const std::vector<Letters>& texts, int columns, const QuadgramTable& table)
+        : Texts(texts), Columns(columns), Logs(table.Values()) {}
+
+    // The score of the plaintext whose column c is the one read at place[c].
+    double Score(const Order& place) const {
+        double sum = 0;
+        const std::size_t n = static_cast<std::size_t>(Columns);
+        for (const Letters& text : Texts) {
+            const std::size_t length = text.size();
+            const std::size_t rows = length / n;
+            const std::size_t rest = length % n;
+            std::size_t start[MaxTranspositionColumns];
+            for (std::size_t c = 0; c < n; ++c) {
+                start[place[c]] = rows + (c < rest ? 1 : 0);
+            }
+            std::size_t next = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                next += std::exchange(start[k], next);
+            }
+            const std::uint8_t* column[MaxTranspositionColumns];
+            for (std::size_t c = 0; c < n; ++c) {
+                column[c] = text.data() + start[place[c]];
+            }
+            std::uint32_t window = 0;
+            std::size_t filled = 0;
+            for (std::size_t row = 0; row <= rows; ++row) {
+                const std::size_t width = row < rows ? n : rest;
+                for (std::size_t c = 0; c < width; ++c) {
+                    window = window % (26 * 26 * 26) * 26 + column[c][row];
+                    if (++filled >= 4) {
+                        sum += Logs[window];
+                    }
+                }
+            }
+        }
+        return sum;
+    }
+
+private:
+    const std::vector<Letters>& Texts;
+    int Columns;
+    const float* Logs;
+};
+
+// The search works on the places at which the plaintext columns are read, so that a run of
+// columns that already read well side by side moves as a whole.
+
+// A change of an order: the swap of the columns at I and J (Length 0), or the run of Length
+// columns from I moved so that it starts at J in the order.
+struct Move {
+    std::uint8_t I;
+    std::uint8_t J;
+    std::uint8_t Length;
+};
+
+std::vector<Move> MovesOf(int n) {
+    std::vector<Move> moves;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j), 0});
+        }
+    }
+    for (int length = 1; length < n; ++length) {
+        for (int i = 0; i + length <= n; ++i) {
+            for (int j = 0; j + length <= n; ++j) {
+                // Moving a single column by one place is a swap already.
+                if (j != i && !(length == 1 && (j == i + 1 || j + 1 == i))) {
+                    moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j),
+                                     static_cast<std::uint8_t>(length)});
+                }
+            }
+        }
+    }
+    return moves;
+}
+
+Order Applied(const Order& order, int n, const Move& move) {
+    Order result = order;
+    if (move.Length == 0) {
+        std::swap(result[move.I], result[move.J]);
+        return result;
+    }
+    // The order without the run, with the run put back in at J.
+    std::uint8_t rest[MaxTranspositionColumns];
+    int kept = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k < move.I || k >= move.I + move.Length) {
+            rest[kept++] = order[static_cast<std::size_t>(k)];
+        }
+    }
+    int next = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k >= move.J && k < move.J + move.Length) {
+            result[static_cast<std::size_t>(k)] =
+                order[move.I + static_cast<std::size_t>(k - move.J)];
+        } else {
+            result[static_cast<std::size_t>(k)] = rest[next++];
+        }
+    }
+    return result;
+}
+
+// The best order found for one number of columns, and the state of its climbs.
+struct ColumnCount {
+    int Columns;
+    Order Best{};
+    double BestScore = 0;
+    bool Found = false;
+    bool Done = false;
+    unsigned Stable = 0;  // climbs in a row that found nothing better
+    unsigned Reached = 0; // climbs that ended on the best score
+};
+
+class OrderSearch {
+public:
+    OrderSearch(const std::vector<Letters>& texts, const QuadgramTable& table,
+                const TranspositionSettings& settings)
+        : Texts(texts), Table(table), Settings(settings), Random(settings.Seed), Now(settings.Now),
+          Deadline(Now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(Budget(settings.Seconds)))) {}
+
+    bool TimeLeft() const { return Now() < Deadline; }
+
+    // Every order in turn; false if the time ran out first.
+    bool TryAll(ColumnCount& count) {
+        const ColumnScorer scorer(Texts, count.Columns, Table);
+        Order order{};
+        std::iota(order.begin(), order.begin() + count.Columns, std::uint8_t{0});
+        std::size_t tried = 0;
+        do {
+            if (++tried % 4096 == 0 && !TimeLeft()) {
+                return false;
+            }
+            const double score = scorer.Score(order);
+            if (!count.Found || score > count.BestScore) {
+                count.Best = order;
+                count.BestScore = score;
+                count.Found = true;
+            }
+        } while (std::next_permutation(order.begin(), order.begin() + count.Columns));
+        count.Done = true;
+        return true;
+    }
+
+    // One climb from a random order; false if the time ran out before its top.
+    bool Climb(ColumnCount& count) {
+        const int n = count.Columns;
+        const ColumnScorer scorer(Texts, n, Table);
+        std::vector<Move> moves = MovesOf(n);
+        for (std::size_t i = moves.size() - 1; i > 0; --i) {
+            std::swap(moves[i], moves[Random.Below(i + 1)]);
+        }
+        Order order{};
+        std::iota(order.begin(), order.begin() + n, std::uint8_t{0});
+        for (int i = n - 1; i > 0; --i) {
+            std::swap(order[static_cast<std::size_t>(i)],
+                      order[Random.Below(static_cast<std::uint64_t>(i) + 1)]);
+        }
+        double score = scorer.Score(order);
+        bool finished = true;
+        std::size_t unchanged = 0;
+        for (std::size_t m = 0; unchanged < moves.size(); m = (m + 1) % moves.size()) {
+            if (m == 0 && !TimeLeft()) {
+                finished = false;
+                break;
+            }
+            const Order candidate = Applied(order, n, moves[m]);
+            const double candidateScore = scorer.Score(candidate);
+            if (candidateScore > score + 1e-9 * std::abs(score)) {
+                order = candidate;
+                score = candidateScore;
+                unchanged = 0;
+            } else {
+                ++unchanged;
+            }
+        }
+        ++Restarts;
+        const double tolerance = 1e-9 * std::abs(count.BestScore);
+        if (!count.Found || score > count.BestScore + tolerance) {
+            count.Best = order;
+            count.BestScore = score;
+            count.Found = true;
+            count.Stable = 0;
+            count.Reached = 1;
+        } else {
+            ++count.Stable;
+            count.Reached += score >= count.BestScore - tolerance ? 1 : 0;
+        }
+        count.Done =
+            count.Stable >= Settings.StableRestarts || count.Reached >= Settings.ConfirmingClimbs;
+        return finished;
+    }
+
+    Number Restarts = 0;
+
+private:
+    const std::vector<Letters>& Texts;
+    const QuadgramTable& Table;
+    const TranspositionSettings& Settings;
+    SplitMix64 Random;
+    const SearchClock& Now;
+    Clock::time_point Deadline;
+};
+
+bool Better(const ColumnCount& a, const ColumnCount& b) {
+    return a.Found && (!b.Found || a.BestScore > b.BestScore ||
+                       (a.BestScore == b.BestScore && a.Columns < b.Columns));
+}
+
+} // namespace
+
+TranspositionSolution SolveTransposition(std::span<const Text> texts, const QuadgramTable& table,
+                                         std::optional<int> columns,
+                                         const TranspositionSettings& settings) {
+    TranspositionSolution solution;
+    std::vector<Letters> letters;
+    std::size_t longest = 0;
+    for (const Text& text : texts) {
+        Letters indices;
+        for (const char c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                indices.push_back(static_cast<std::uint8_t>(c - 'A'));
+            }
+        }
+        longest = std::max(longest, indices.size());
+        letters.push_back(std::move(indices));
+    }
+    if (longest == 0) {
+        return solution;
+    }
+    std::vector<ColumnCount> counts;
+    if (columns) {
+        counts.push_back({std::clamp(*columns, MinTranspositionColumns, MaxTranspositionColumns)});
+    } else {
+        for (int n = MinTranspositionColumns; n <= MaxTranspositionColumns; ++n) {
+            if (n == MinTranspositionColumns || longest > 2 * static_cast<std::size_t>(n)) {
+                counts.push_back({n});
+            }
+        }
+    }
+    OrderSearch search(letters, table, settings);
+    bool outOfTime = false;
+    for (ColumnCount& count : counts) {
+        if (!outOfTime && count.Columns <= settings.ExhaustiveColumns) {
+            outOfTime = !search.TryAll(count);
+        }
+    }
+    for (int round = 0; !outOfTime; ++round) {
+        if (round == 2) {
+            // Only the best numbers of columns so far go on climbing.
+            std::vector<ColumnCount*> ranked;
+            for (ColumnCount& count : counts) {
+                ranked.push_back(&count);
+            }
+            std::stable_sort(
+                ranked.begin(), ranked.end(),
+                [](const ColumnCount* a, const ColumnCount* b) { return Better(*a, *b); });
+            for (std::size_t i = settings.Contenders; i < ranked.size(); ++i) {
+                ranked[i]->Done = ranked[i]->Done || ranked[i]->Found;
+            }
+        }
+        bool climbed = false;
+        for (ColumnCount& count : counts) {
+            if (count.Done) {
+                continue;
+            }
+            if (search.Restarts > 0 && !search.TimeLeft()) {
+                outOfTime = true;
+                break;
+            }
+            climbed = true;
+            if (!search.Climb(count)) {
+                outOfTime = true;
+                break;
+            }
+        }
+        if (!climbed) {
+            break;
+        }
+    }
+    const ColumnCount* best = nullptr;
+    for (const ColumnCount& count : counts) {
+        if (best == nullptr || Better(count, *best)) {
+            best = &count;
+        }
+    }
+    solution.Columns = best->Columns;
+    solution.Key.assign(static_cast<std::size_t>(best->Columns), 0);
+    for (int c = 0; c < best->Columns; ++c) {
+        solution.Key[best->Found ? best->Best[static_cast<std::size_t>(c)]
+                                 : static_cast<std::size_t>(c)] = c;
+    }
+    solution.Score = best->BestScore;
+    solution.Restarts = search.Restarts;
+    solution.OutOfTime = outOfTime;
+    return solution;
+}
+
+} // namespace letterstat
