@@ -231,9 +231,21 @@ private:
     Clock::time_point Deadline;
 };
 
+// The base-10 log-probability of one order among all n! orders of n columns.
+double OrderLogProbability(int n) {
+    return -std::lgamma(n + 1.0) / std::log(10.0);
+}
+
+// Compares numbers of columns by the score of the plaintext with the probability of its order:
+// with few rows, the many orders of many columns would otherwise find some that read better than
+// the true plaintext.
 bool Better(const ColumnCount& a, const ColumnCount& b) {
-    return a.Found && (!b.Found || a.BestScore > b.BestScore ||
-                       (a.BestScore == b.BestScore && a.Columns < b.Columns));
+    if (!a.Found || !b.Found) {
+        return a.Found;
+    }
+    const double left = a.BestScore + OrderLogProbability(a.Columns);
+    const double right = b.BestScore + OrderLogProbability(b.Columns);
+    return left > right || (left == right && a.Columns < b.Columns);
 }
 
 } // namespace
@@ -275,7 +287,7 @@ TranspositionSolution SolveTransposition(std::span<const Text> texts, const Quad
         }
     }
     for (int round = 0; !outOfTime; ++round) {
-        if (round == 2) {
+        if (round == static_cast<int>(settings.OpeningRounds)) {
             // Only the best numbers of columns so far go on climbing.
             std::vector<ColumnCount*> ranked;
             for (ColumnCount& count : counts) {

@@ -23,7 +23,8 @@ struct TranspositionSettings {
     int ExhaustiveColumns = 8;     // up to this many columns every order is tried
     unsigned StableRestarts = 12;  // climbs in a row without a better order that end a count
     unsigned ConfirmingClimbs = 3; // climbs ending on the best score that end a count
-    unsigned Contenders = 3;       // counts of columns still climbed after the first rounds
+    unsigned OpeningRounds = 3;    // rounds of one climb for every count of columns
+    unsigned Contenders = 4;       // counts of columns still climbed after them
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
 
@@ -40,10 +41,13 @@ struct TranspositionSolution {
 // Breaks a columnar transposition of the capitals of the texts (other bytes are skipped), each
 // text transposed on its own under the same key. With columns given only that number is tried,
 // else every number from 2 to 20 that leaves the longest text at least three rows (2 for texts
-// shorter than that); the highest quadgram score of the plaintext wins, on a tie the fewest
-// columns. Up to ExhaustiveColumns every order is tried; above, hill climbs on the score by swaps
-// of two columns and moves of runs of columns, from random orders, run by turns for each number
-// of columns; after two rounds only the Contenders best numbers go on.
+// shorter than that). For each number the order whose plaintext has the highest quadgram score
+// is sought: up to ExhaustiveColumns by trying every order; above by hill climbs from random
+// orders, with swaps of two columns and moves of runs of columns, by turns for each number of
+// columns, only the Contenders best numbers going on after the opening rounds. Between numbers
+// of columns the score plus the log-probability of the order among all n! orders wins (on a tie
+// the fewest columns), so that many columns over few rows, whose many orders can read better
+// than the true plaintext, do not win by their number alone.
 TranspositionSolution SolveTransposition(std::span<const Text> texts, const QuadgramTable& table,
                                          std::optional<int> columns,
                                          const TranspositionSettings& settings);
