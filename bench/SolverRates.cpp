@@ -1,8 +1,10 @@
 // Measures how often the solvers break windows of the German test prose, by text length, and
 // prints the tables of the README. Not run by CTest; see the README.
 //   letterstat-solver-rates [PROSE-FILE]
+#include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereSolver.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/LetterStatistics.h"
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <vector>
 
@@ -136,6 +139,64 @@ void Vigenere(const Text& prose) {
     }
 }
 
+void Affine(const Text& prose) {
+    std::printf("| Buchstaben | Fenster | richtig |\n|---:|---:|---:|\n");
+    SplitMix64 random(3);
+    for (const std::size_t length : {20u, 30u, 40u, 50u, 80u}) {
+        int right = 0;
+        int windows = 0;
+        for (std::size_t s = 0; s + length <= prose.size(); s += length) {
+            const AffineKey key{AffineFactors[random.Below(AffineFactors.size())],
+                                static_cast<int>(random.Below(LetterCount))};
+            const AffineSolution solution =
+                SolveAffine(EncipherAffine(key, prose.substr(s, length)), GermanQuadgrams());
+            right += solution.Key.A == key.A && solution.Key.B == key.B;
+            ++windows;
+        }
+        std::printf("| %zu | %d | %.2f %% |\n", length, windows, 100.0 * right / windows);
+    }
+}
+
+// Windows of rows full rows and a last row of a random length, spread over the prose.
+void Transposition(const Text& prose) {
+    std::printf("| Spalten | volle Zeilen | Fenster | Spaltenzahl richtig | Klartext richtig | "
+                "mittlere Zeit | längste Zeit |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
+    SplitMix64 random(4);
+    for (const std::size_t rows : {10u, 15u}) {
+        for (std::size_t n = 5; n <= 15; ++n) {
+            int columns = 0;
+            int right = 0;
+            double total = 0;
+            double longest = 0;
+            const std::size_t windows = MaxWindows;
+            for (std::size_t w = 0; w < windows; ++w) {
+                const std::size_t length = rows * n + random.Below(n);
+                const Text plain = prose.substr(w * (prose.size() - length) / windows, length);
+                TranspositionKey key(n);
+                std::iota(key.begin(), key.end(), 0);
+                for (std::size_t i = n - 1; i > 0; --i) {
+                    std::swap(key[i], key[random.Below(i + 1)]);
+                }
+                const std::vector<Text> texts{EncipherColumns(key, plain)};
+                const auto begin = std::chrono::steady_clock::now();
+                const TranspositionSolution solution =
+                    SolveTransposition(texts, GermanQuadgrams(), std::nullopt, {});
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+                total += seconds;
+                longest = std::max(longest, seconds);
+                columns += solution.Columns == static_cast<int>(n);
+                right += DecipherColumns(solution.Key, texts[0]) == plain;
+            }
+            std::printf("| %zu | %zu | %zu | %.1f %% | %.1f %% | %.2f s | %.2f s |\n", n, rows,
+                        windows, 100.0 * columns / static_cast<double>(windows),
+                        100.0 * right / static_cast<double>(windows),
+                        total / static_cast<double>(windows), longest);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +211,10 @@ int main(int argc, char** argv) {
     Caesar(prose);
     std::printf("\nVigenère, 80 Buchstaben je Schlüsselbuchstabe:\n\n");
     Vigenere(prose);
+    std::printf("\nAffin, alle 312 Schlüssel:\n\n");
+    Affine(prose);
+    std::printf(
+        "\nSpaltentransposition, Spaltenzahl nicht vorgegeben (Vorgaben: 2 s, Startwert 1):\n\n");
+    Transposition(prose);
     return 0;
 }

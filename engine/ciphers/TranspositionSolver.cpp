@@ -146,7 +146,13 @@ public:
                 const TranspositionSettings& settings)
         : Texts(texts), Table(table), Settings(settings), Random(settings.Seed), Now(settings.Now),
           Deadline(Now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(Budget(settings.Seconds)))) {}
+                               std::chrono::duration<double>(Budget(settings.Seconds)))) {
+        std::size_t letters = 1;
+        for (const Letters& text : texts) {
+            letters += text.size();
+        }
+        CheckEvery = std::max<std::size_t>(1, (std::size_t{1} << 21) / letters);
+    }
 
     bool TimeLeft() const { return Now() < Deadline; }
 
@@ -157,7 +163,7 @@ public:
         std::iota(order.begin(), order.begin() + count.Columns, std::uint8_t{0});
         std::size_t tried = 0;
         do {
-            if (++tried % 4096 == 0 && !TimeLeft()) {
+            if (++tried % CheckEvery == 0 && !TimeLeft()) {
                 return false;
             }
             const double score = scorer.Score(order);
@@ -189,7 +195,7 @@ public:
         bool finished = true;
         std::size_t unchanged = 0;
         for (std::size_t m = 0; unchanged < moves.size(); m = (m + 1) % moves.size()) {
-            if (m == 0 && !TimeLeft()) {
+            if (++Scored % CheckEvery == 0 && !TimeLeft()) {
                 finished = false;
                 break;
             }
@@ -229,6 +235,8 @@ private:
     SplitMix64 Random;
     const SearchClock& Now;
     Clock::time_point Deadline;
+    std::size_t CheckEvery; // orders scored between readings of the clock: some 2 million letters
+    std::size_t Scored = 0;
 };
 
 // The base-10 log-probability of one order among all n! orders of n columns.

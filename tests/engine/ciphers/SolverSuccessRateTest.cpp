@@ -1,4 +1,6 @@
+#include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereSolver.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/LetterStatistics.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <vector>
 
 namespace letterstat {
@@ -109,6 +112,76 @@ TEST(SolverSuccessRateTest, VigenereWith80LettersPerKeyLetter) {
         EXPECT_GE(periods, 0.97 * windows) << keyLength << ": " << periods << " von " << windows;
         EXPECT_GE(keys, 0.95 * windows) << keyLength << ": " << keys << " von " << windows;
     }
+}
+
+// Disjoint windows of 50 and 80 letters, each under its own random key.
+TEST(SolverSuccessRateTest, AffineFrom50Letters) {
+    const Text& prose = GermanProseLetters();
+    SplitMix64 random(312);
+    for (const std::size_t length : {50u, 80u}) {
+        int windows = 0;
+        int solved = 0;
+        for (std::size_t start = 0; start + length <= prose.size(); start += length) {
+            const Text plain = prose.substr(start, length);
+            const AffineKey key{AffineFactors[random.Below(AffineFactors.size())],
+                                static_cast<int>(random.Below(LetterCount))};
+            const AffineSolution solution =
+                SolveAffine(EncipherAffine(key, plain), GermanQuadgrams());
+            ++windows;
+            if (solution.Key.A == key.A && solution.Key.B == key.B) {
+                ++solved;
+            } else {
+                std::cout << length << " Buchstaben ab " << start << ": " << plain << "\n";
+            }
+        }
+        ASSERT_GE(windows, 500);
+        EXPECT_EQ(solved, windows) << length;
+    }
+}
+
+// For each number of columns, windows of that many full rows and a last row of a random length
+// (most often short), spread over the prose, each under its own random order; the number of
+// columns is not given, the time is the default.
+void ExpectTranspositionsSolved(int firstColumns, int lastColumns, std::size_t rows, int windows,
+                                double share) {
+    const Text& prose = GermanProseLetters();
+    SplitMix64 random(static_cast<std::uint64_t>(firstColumns) * 1000 + rows);
+    for (int n = firstColumns; n <= lastColumns; ++n) {
+        const std::size_t columns = static_cast<std::size_t>(n);
+        int solved = 0;
+        for (int w = 0; w < windows; ++w) {
+            const std::size_t length = rows * columns + random.Below(columns);
+            const std::size_t start = static_cast<std::size_t>(w) * (prose.size() - length) /
+                                      static_cast<std::size_t>(windows);
+            const Text plain = prose.substr(start, length);
+            TranspositionKey key(columns);
+            std::iota(key.begin(), key.end(), 0);
+            for (std::size_t i = columns - 1; i > 0; --i) {
+                std::swap(key[i], key[random.Below(i + 1)]);
+            }
+            const Text cipher = EncipherColumns(key, plain);
+            const std::vector<Text> texts{cipher};
+            const TranspositionSolution solution =
+                SolveTransposition(texts, GermanQuadgrams(), std::nullopt, {});
+            const Text found = DecipherColumns(solution.Key, cipher);
+            if (found == plain) {
+                ++solved;
+            } else {
+                std::cout << n << " Spalten, " << length << " Buchstaben ab " << start << ": "
+                          << solution.Columns << " Spalten gefunden\n  " << plain << "\n  " << found
+                          << "\n";
+            }
+        }
+        EXPECT_GE(solved, share * windows) << n << " Spalten: " << solved << " von " << windows;
+    }
+}
+
+TEST(SolverSuccessRateTest, TranspositionOf5To10ColumnsWith10Rows) {
+    ExpectTranspositionsSolved(5, 10, 10, 40, 0.85);
+}
+
+TEST(SolverSuccessRateTest, TranspositionOf11To15ColumnsWith15Rows) {
+    ExpectTranspositionsSolved(11, 15, 15, 30, 0.90);
 }
 
 } // namespace
