@@ -70,7 +70,10 @@ Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
                          Spalten), spaltenweise in der Reihenfolge des Schlüssels gelesen; der
                          Schlüssel ist die Liste der Klartextspalten in Lesereihenfolge (ab 0).
                          Ohne --columns wird jedes N von 2 bis 20 mit mindestens 3 Zeilen
-                         versucht, die beste Bewertung je Buchstabe gewinnt. Bis 8 Spalten werden
+                         versucht; es gewinnt die höchste Bewertung abzüglich log10 N! (der
+                         Wahrscheinlichkeit einer Reihenfolge unter allen N!, damit viele Spalten
+                         über wenigen Zeilen nicht allein durch die Zahl ihrer Reihenfolgen
+                         gewinnen). Bis 8 Spalten werden
                          alle Reihenfolgen versucht, darüber Bergsteigen mit Neustarts (Tausch
                          und Verschieben von Spalten und Spaltenfolgen); die Buchstaben jeder
                          DATEI sind für sich in Spalten geschrieben

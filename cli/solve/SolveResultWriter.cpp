@@ -133,7 +133,7 @@ std::string TextHead(const SolveResult& result) {
         }
         text += " (Klartextspalten in Lesereihenfolge, ab 0)\n";
         text += "Spalten: " + std::to_string(result.Transposition->Columns) +
-                (result.ColumnsGiven ? " (vorgegeben)\n" : " (beste Bewertung je Buchstabe)\n");
+                (result.ColumnsGiven ? " (vorgegeben)\n" : " (nach der Bewertung gew\xE4hlt)\n");
         text += "Neustarts: " + std::to_string(result.Transposition->Restarts) +
                 (result.Transposition->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
     }
