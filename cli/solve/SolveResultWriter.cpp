@@ -125,7 +125,8 @@ std::string TextHead(const SolveResult& result) {
                 (result.Substitution->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
     } else if (result.Affine) {
         text += "Schl\xFCssel: a = " + std::to_string(result.Affine->Key.A) +
-                ", b = " + std::to_string(result.Affine->Key.B) + " (x -> a\xB7x + b mod 26)\n";
+                ", b = " + std::to_string(result.Affine->Key.B) +
+                " (verschl\xFCsselt x zu (a\xB7x + b) mod 26, A = 0)\n";
     } else if (result.Transposition) {
         text += "Schl\xFCssel:";
         for (const int column : result.Transposition->Key) {

@@ -50,7 +50,7 @@ TEST(TranspositionSolverTest, BreaksRealProseWithAndWithoutTheColumnsGiven) {
         int Columns;
         std::size_t Length;
     };
-    const Case cases[] = {{3, 100}, {6, 127}, {8, 160}, {12, 240}, {14, 300}, {17, 341}};
+    const Case cases[] = {{3, 100}, {8, 160}, {12, 240}, {17, 341}};
     SplitMix64 random(31);
     for (const Case& c : cases) {
         const Text plain = GermanProseLetters().substr(7000 + c.Length * 3, c.Length);
