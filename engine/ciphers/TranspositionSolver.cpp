@@ -23,8 +23,8 @@ double Budget(double seconds) {
     return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
 }
 
-// The quadgram score of the plaintext of an order for one number of columns: the column lengths
-// of each text are known once, so a score is one pass over the letters without building a text.
+// The quadgram score of the plaintext of an order for one number of columns: one pass over the
+// letters, read from their columns where they stand, without building the plaintext.
 class ColumnScorer {
 public:
     ColumnScorer(const std::vector<Letters>& texts, int columns, const QuadgramTable& table)
