@@ -24,6 +24,7 @@ using namespace letterstat;
 namespace {
 
 constexpr std::size_t MaxWindows = 100;
+constexpr std::size_t TranspositionWindows = 50; // per row of the table: a search takes up to 1 s
 
 Text ProseLetters(const char* path) {
     std::ifstream file(path, std::ios::binary);
@@ -169,7 +170,7 @@ void Transposition(const Text& prose) {
             int right = 0;
             double total = 0;
             double longest = 0;
-            const std::size_t windows = MaxWindows;
+            const std::size_t windows = TranspositionWindows;
             for (std::size_t w = 0; w < windows; ++w) {
                 const std::size_t length = rows * n + random.Below(n);
                 const Text plain = prose.substr(w * (prose.size() - length) / windows, length);
