@@ -57,6 +57,11 @@ std::string StatsJson(const LetterStatistics& s) {
     for (int period = 1; period <= MaxPeriod; ++period) {
         periods.push_back(OrderedJson{{"period", period}, {"ioc", Figure(s.Periods[period - 1])}});
     }
+    OrderedJson autocorrelation = OrderedJson::array();
+    for (int shift = 1; shift <= MaxAutocorrelationShift; ++shift) {
+        autocorrelation.push_back(
+            OrderedJson{{"shift", shift}, {"coincidences", s.Autocorrelation[shift - 1]}});
+    }
     OrderedJson caesar = nullptr;
     if (s.Caesar) {
         OrderedJson chiSquares = OrderedJson::array();
@@ -74,6 +79,7 @@ std::string StatsJson(const LetterStatistics& s) {
     json["chiSquare"] = Figure(s.ChiSquare);
     json["friedmanKeyLength"] = Figure(s.FriedmanKeyLength);
     json["periods"] = std::move(periods);
+    json["autocorrelation"] = std::move(autocorrelation);
     json["caesar"] = std::move(caesar);
     json["reference"] = OrderedJson{{"name", s.Reference.Name}, {"shares", Shares(s.Reference)}};
     return Document(json);

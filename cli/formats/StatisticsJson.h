@@ -16,7 +16,8 @@ namespace letterstat::cli {
 std::string NgramJson(const NgramTable& table);
 
 // {"letters":N,"ioc":x,"iocReference":x,"iocRandom":x,"entropy":x,"chiSquare":x,
-// "friedmanKeyLength":x,"periods":[{"period":p,"ioc":x}, ...],"caesar":{"shift":k,
+// "friedmanKeyLength":x,"periods":[{"period":p,"ioc":x}, ...],"autocorrelation":[{"shift":s,
+// "coincidences":c}, ...],"caesar":{"shift":k,
 // "chiSquares":[26 numbers]},"reference":{"name":"de","shares":{"A":x, ...}}}
 std::string StatsJson(const LetterStatistics& statistics);
 
