@@ -85,6 +85,26 @@ std::string StatsJson(const LetterStatistics& s) {
     return Document(json);
 }
 
+std::string KasiskiJson(const KasiskiResult& result) {
+    OrderedJson repeats = OrderedJson::array();
+    for (const KasiskiRepeat& repeat : result.Repeats) {
+        repeats.push_back(OrderedJson{{"ngram", repeat.Ngram},
+                                      {"positions", repeat.Positions},
+                                      {"distances", repeat.Distances}});
+    }
+    OrderedJson factors = OrderedJson::array();
+    for (const KasiskiFactor& factor : result.Factors) {
+        factors.push_back(OrderedJson{{"period", factor.Period}, {"distances", factor.Distances}});
+    }
+    OrderedJson json;
+    json["length"] = result.Length;
+    json["letters"] = result.Letters;
+    json["distances"] = result.Distances;
+    json["repeats"] = std::move(repeats);
+    json["factors"] = std::move(factors);
+    return Document(json);
+}
+
 std::string ReferenceJson(const ReferenceTable& table, Number letters) {
     OrderedJson json;
     json["name"] = table.Name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/counting/NgramCounter.h"
+#include "engine/statistics/KasiskiExamination.h"
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"
 
@@ -20,6 +21,10 @@ std::string NgramJson(const NgramTable& table);
 // "coincidences":c}, ...],"caesar":{"shift":k,
 // "chiSquares":[26 numbers]},"reference":{"name":"de","shares":{"A":x, ...}}}
 std::string StatsJson(const LetterStatistics& statistics);
+
+// {"length":L,"letters":N,"distances":D,"repeats":[{"ngram":"...","positions":[...],
+// "distances":[...]}, ...],"factors":[{"period":p,"distances":k}, ...]}
+std::string KasiskiJson(const KasiskiResult& result);
 
 // {"name":"...","letters":N,"shares":{"A":x, ...}}: a table that --reference reads back.
 std::string ReferenceJson(const ReferenceTable& table, Number letters);

@@ -20,6 +20,7 @@ enum class Option : unsigned {
     Period,
     Seed,
     Seconds,
+    MaxPeriod,
 };
 
 // A set of options, written as a list in the rows of the command table.
