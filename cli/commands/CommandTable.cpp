@@ -19,7 +19,7 @@ constexpr OptionSet TableOptions{Option::Json, Option::Csv, Option::Encoding,
 constexpr std::array<std::string_view, 3> CipherKinds{"caesar", "vigenere", "substitution"};
 
 // A new command is a file with its entry function and a row here.
-constexpr std::array<CommandSpec, 12> Commands{{
+constexpr std::array<CommandSpec, 13> Commands{{
     {"clean", RunClean,
      "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
      "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
@@ -61,6 +61,11 @@ constexpr std::array<CommandSpec, 12> Commands{{
      OptionSet{Option::Json, Option::Csv, Option::Encoding, Option::NgramLength, Option::Top,
                Option::MaxPeriod, Option::OutputFile},
      1},
+    {"identify", RunIdentify,
+     "sagt, welche Art von Text die bereinigten Buchstaben der DATEIen wohl sind: deutscher\n"
+     "Klartext, Transposition, monoalphabetische Substitution, periodische Chiffre (mit\n"
+     "Periode) oder zufällig; mit den Kennzahlen, nach denen es urteilt, und ihren Schwellen.",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::OutputFile}, 0},
     {"reference", RunReference,
      "schreibt aus den DATEIen eine eigene Referenztabelle als JSON (Name, Buchstaben, die\n"
      "26 Anteile) für --reference TABELLE.json; mit --csv als Tabelle letter,count,share.",

@@ -105,6 +105,23 @@ std::string KasiskiJson(const KasiskiResult& result) {
     return Document(json);
 }
 
+std::string IdentityJson(const CipherIdentity& identity) {
+    const CipherFigures& f = identity.Figures;
+    OrderedJson figures;
+    figures["letters"] = f.Letters;
+    figures["ioc"] = Figure(f.Ioc);
+    figures["chiSquarePerLetter"] = Figure(f.ChiSquarePerLetter);
+    figures["quadgramPerLetter"] = Figure(f.QuadgramPerLetter);
+    figures["period"] = f.Period ? OrderedJson(*f.Period) : OrderedJson(nullptr);
+    figures["periodIoc"] = Figure(f.PeriodIoc);
+    figures["periodRise"] = Figure(f.PeriodRise);
+    OrderedJson json;
+    json["kind"] = std::string(CipherKindName(identity.Kind));
+    json["period"] = identity.Period ? OrderedJson(*identity.Period) : OrderedJson(nullptr);
+    json["figures"] = std::move(figures);
+    return Document(json);
+}
+
 std::string ReferenceJson(const ReferenceTable& table, Number letters) {
     OrderedJson json;
     json["name"] = table.Name;

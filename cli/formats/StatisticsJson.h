@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/counting/NgramCounter.h"
+#include "engine/statistics/CipherIdentification.h"
 #include "engine/statistics/KasiskiExamination.h"
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"
@@ -25,6 +26,11 @@ std::string StatsJson(const LetterStatistics& statistics);
 // {"length":L,"letters":N,"distances":D,"repeats":[{"ngram":"...","positions":[...],
 // "distances":[...]}, ...],"factors":[{"period":p,"distances":k}, ...]}
 std::string KasiskiJson(const KasiskiResult& result);
+
+// {"kind":"plaintext"|"transposition"|"monoalphabetic"|"periodic"|"random","period":P|null,
+// "figures":{"letters":N,"ioc":x,"chiSquarePerLetter":x,"quadgramPerLetter":x,"period":p,
+// "periodIoc":x,"periodRise":x}}
+std::string IdentityJson(const CipherIdentity& identity);
 
 // {"name":"...","letters":N,"shares":{"A":x, ...}}: a table that --reference reads back.
 std::string ReferenceJson(const ReferenceTable& table, Number letters);

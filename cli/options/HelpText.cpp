@@ -101,6 +101,7 @@ Die Statistikbefehle ngrams, stats, reference, chart und report:
   letterstat-cli ngrams [-n N] [--top K] [--blocks] [--json|--csv] [DATEI...]
   letterstat-cli stats [--reference de|TABELLE.json] [--json] [DATEI...]
   letterstat-cli kasiski [-n L] [--top K] [--max-period P] [--json|--csv] [DATEI]
+  letterstat-cli identify [--json] [DATEI...]
   letterstat-cli reference [--csv] [-o TABELLE.json] [DATEI...]
   letterstat-cli chart [--reference de|TABELLE.json] [-o DATEI.svg] [DATEI...]
   letterstat-cli report [--reference de|TABELLE.json] [-o DATEI.html] [DATEI...]
@@ -153,6 +154,28 @@ eine Sortierung gefunden; dafür hält kasiski etwa 9 Byte je Buchstabe im Speic
            "repeats":[{"ngram":"...","positions":[...],"distances":[...]}, ...],
            "factors":[{"period":p,"distances":k}, ...]}, D: die Zahl aller Abstände
   --csv:  period,distances
+
+identify sagt, welche Art von Text die Buchstaben wohl sind, als Hilfe für den Unterricht. Jede
+DATEI gilt als für sich verschlüsselt: die Spalten beginnen in jeder neu, kein Quadgramm reicht
+über ihr Ende. Kennzahlen: quadgramPerLetter, die Quadgrammbewertung (log10, eingebaute deutsche
+Tafel) geteilt durch die Zahl der Quadgramme; ioc, der Koinzidenzindex; chiSquarePerLetter, das
+Chi-Quadrat gegen die deutschen Anteile geteilt durch N; für jede Periode p von 2 bis 20 mit
+mindestens 20 Buchstaben in jeder Spalte der Anstieg (C − ioc·P) / sqrt(ioc·(1 − ioc)·P), mit C
+den gleichen und P allen Paaren von Buchstaben derselben Spalte: period ist die Periode des
+größten Anstiegs (periodRise), periodIoc die mittlere Koinzidenz ihrer Spalten. Die Regeln, in
+dieser Reihenfolge:
+  1. quadgramPerLetter ≥ −5,4                       plaintext (deutscher Klartext)
+  2. periodRise ≥ 5,0                               periodic, mit period als Periode
+  3. ioc ≥ 0,052 und chiSquarePerLetter ≤ 1,0       transposition (deutsche Anteile, umgestellt)
+     ioc ≥ 0,052 und chiSquarePerLetter > 1,0       monoalphabetic (etwa Caesar)
+  4. sonst                                          random (nahe an zufälligen Buchstaben)
+Auf Fenstern von 300 Buchstaben deutscher Prosa trifft das die Art in mindestens 98 % der
+Fenster, bei Klartext, Caesar, Substitution, Vigenère (Schlüssellängen 3 bis 12),
+Spaltentransposition und zufälligen Buchstaben. Die Textform gibt zu jeder Kennzahl ihre Schwelle
+und einen Satz.
+  --json: {"kind":"plaintext"|"transposition"|"monoalphabetic"|"periodic"|"random",
+           "period":P|null,"figures":{"letters":N,"ioc":x,"chiSquarePerLetter":x,
+           "quadgramPerLetter":x,"period":p,"periodIoc":x,"periodRise":x}}
 
 Referenz: "de" ist eingebaut: die Buchstabenanteile der deutschen Zitate aus Debians Paket
 fortunes-de (GPL-2+), bereinigt wie bei clean, ohne die Zeilen mit den Namen der Urheber.
