@@ -76,7 +76,8 @@ constexpr std::array<CommandSpec, 13> Commands{{
      0},
     {"report", RunReport,
      "schreibt eine HTML-Seite für den Unterricht: Diagramm, Buchstabentabelle, Bi- und\n"
-     "Trigramme, Kennzahlen mit Erklärung, Perioden und die beste Caesar-Verschiebung.",
+     "Trigramme, Kennzahlen mit Erklärung, Perioden und Autokorrelation, die Teiler des\n"
+     "Kasiski-Tests und die beste Caesar-Verschiebung.",
      OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
      0},
     {"solve", RunSolve,
