@@ -24,6 +24,22 @@ struct Group {
     std::size_t Count = 0;
 };
 
+// Counts the distance for every period from 2 to maxPeriod that divides it; a 32-bit division
+// where it fits is several times faster than a 64-bit one.
+void AddFactors(std::uint64_t distance, int maxPeriod, std::vector<Number>& factors) {
+    if (distance <= UINT32_MAX) {
+        const auto d = static_cast<std::uint32_t>(distance);
+        for (int p = 2; p <= maxPeriod; ++p) {
+            factors[static_cast<std::size_t>(p)] += d % static_cast<std::uint32_t>(p) == 0 ? 1 : 0;
+        }
+        return;
+    }
+    for (int p = 2; p <= maxPeriod; ++p) {
+        factors[static_cast<std::size_t>(p)] +=
+            distance % static_cast<std::uint64_t>(p) == 0 ? 1 : 0;
+    }
+}
+
 } // namespace
 
 Number KasiskiLetterLimit(int length) {
@@ -72,9 +88,7 @@ KasiskiResult ExamineKasiski(std::string_view capitals, int length, std::size_t 
         while (end < keys.size() && (keys[end] >> positionBits) == (keys[first] >> positionBits)) {
             const std::uint64_t distance =
                 (keys[end] & positionMask) - (keys[end - 1] & positionMask);
-            for (int p = 2; p <= maxPeriod; ++p) {
-                factors[static_cast<std::size_t>(p)] += distance % static_cast<unsigned>(p) == 0;
-            }
+            AddFactors(distance, maxPeriod, factors);
             ++end;
         }
         if (end - first > 1) {
