@@ -14,6 +14,8 @@ void RunBlocks(const CommandContext& context);
 void RunBigrams(const CommandContext& context);
 void RunNgrams(const CommandContext& context);
 void RunStats(const CommandContext& context);
+void RunKasiski(const CommandContext& context);
+void RunIdentify(const CommandContext& context);
 void RunReference(const CommandContext& context);
 void RunChart(const CommandContext& context);
 void RunReport(const CommandContext& context);

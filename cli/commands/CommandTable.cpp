@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 5> CipherKinds{"caesar", "vigenere", "sub
                                                       "affine", "transposition"};
 
 // A new command is a file with its entry function and a row here.
-constexpr std::array<CommandSpec, 11> Commands{{
+constexpr std::array<CommandSpec, 13> Commands{{
     {"clean", RunClean,
      "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
      "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
@@ -53,6 +53,20 @@ constexpr std::array<CommandSpec, 11> Commands{{
      OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
                Option::OutputFile},
      0},
+    {"kasiski", RunKasiski,
+     "der Kasiski-Test der bereinigten Buchstaben der DATEI: jede Folge von -n L Buchstaben\n"
+     "(3 bis 8, Vorgabe 3), die mehrmals vorkommt, mit ihren Positionen (ab 0) und den\n"
+     "Abständen zur nächsten; nach Anzahl, dann erster Position; die ersten --top K (Vorgabe\n"
+     "20, 0: alle). Dazu für jede Periode p von 2 bis --max-period P (Vorgabe 20), wie viele\n"
+     "aller Abstände p teilt; mit --csv diese Tabelle period,distances.",
+     OptionSet{Option::Json, Option::Csv, Option::Encoding, Option::NgramLength, Option::Top,
+               Option::MaxPeriod, Option::OutputFile},
+     1},
+    {"identify", RunIdentify,
+     "sagt, welche Art von Text die bereinigten Buchstaben der DATEIen wohl sind: deutscher\n"
+     "Klartext, Transposition, monoalphabetische Substitution, periodische Chiffre (mit\n"
+     "Periode) oder zufällig; mit den Kennzahlen, nach denen es urteilt, und ihren Schwellen.",
+     OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::OutputFile}, 0},
     {"reference", RunReference,
      "schreibt aus den DATEIen eine eigene Referenztabelle als JSON (Name, Buchstaben, die\n"
      "26 Anteile) für --reference TABELLE.json; mit --csv als Tabelle letter,count,share.",
@@ -63,7 +77,8 @@ constexpr std::array<CommandSpec, 11> Commands{{
      0},
     {"report", RunReport,
      "schreibt eine HTML-Seite für den Unterricht: Diagramm, Buchstabentabelle, Bi- und\n"
-     "Trigramme, Kennzahlen mit Erklärung, Perioden und die beste Caesar-Verschiebung.",
+     "Trigramme, Kennzahlen mit Erklärung, Perioden und Autokorrelation, die Teiler des\n"
+     "Kasiski-Tests und die beste Caesar-Verschiebung.",
      OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
      0},
     {"solve", RunSolve,

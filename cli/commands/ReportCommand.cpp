@@ -9,6 +9,7 @@
 #include "engine/ciphers/VigenereSolver.h"
 #include "engine/counting/NgramCounter.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/statistics/KasiskiExamination.h"
 #include "engine/statistics/LetterStatistics.h"
 
 namespace letterstat::cli {
@@ -17,6 +18,12 @@ namespace {
 
 constexpr std::size_t TopNgrams = 20;
 constexpr std::size_t OpeningLetters = 80;
+
+// The Kasiski test of the report looks at this many letters of the first file at most, so that
+// the report's memory stays bounded.
+constexpr std::size_t KasiskiLetters = 100'000;
+constexpr int KasiskiLength = 3;
+constexpr int KasiskiMaxPeriod = 20;
 
 // A decryption reads as German at this mean quadgram log-probability and above.
 constexpr double PlausibleMeanScore = -4.5;
@@ -64,7 +71,17 @@ void RunReport(const CommandContext& context) {
     LetterTally tally;
     NgramCounter bigrams(2, false);
     NgramCounter trigrams(3, false);
-    CleanedLetterFeed feed({SinkOf(tally), SinkOf(bigrams), SinkOf(trigrams)}, OpeningLetters);
+    Text firstLetters;
+    bool firstEnded = false;
+    const LetterSink kasiskiSink{[&](std::string_view letters) {
+                                     if (!firstEnded && firstLetters.size() < KasiskiLetters) {
+                                         firstLetters += letters.substr(0, KasiskiLetters -
+                                                                               firstLetters.size());
+                                     }
+                                 },
+                                 [&] { firstEnded = true; }};
+    CleanedLetterFeed feed({SinkOf(tally), SinkOf(bigrams), SinkOf(trigrams), kasiskiSink},
+                           OpeningLetters);
     context.input.Read(feed);
     if (feed.CharactersRead() == 0) {
         throw CliFailure(EmptyInputMessage);
@@ -75,6 +92,7 @@ void RunReport(const CommandContext& context) {
         data.CaesarPlain = DecryptVigenere(data.Opening, CaesarKey(data.Statistics));
     }
     data.Broken = PlausibleBreaks(data, tally, reference);
+    data.Kasiski = ExamineKasiski(firstLetters, KasiskiLength, 1, KasiskiMaxPeriod);
     WriteResult(context, ReportHtml(data, DecimalSeparatorOf(context)));
 }
 

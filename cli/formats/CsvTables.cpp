@@ -54,6 +54,14 @@ std::string NgramCsv(const NgramTable& table) {
     return csv;
 }
 
+std::string KasiskiCsv(const KasiskiResult& result) {
+    std::string csv = Record({"period", "distances"});
+    for (const KasiskiFactor& factor : result.Factors) {
+        csv += Record({std::to_string(factor.Period), std::to_string(factor.Distances)});
+    }
+    return csv;
+}
+
 std::string FrequencyCsv(const FrequencyResult& result, Number charTotal) {
     std::string csv = Record({"letter", "count", "share", "rank"});
     for (int index = 0; index < LetterCount; ++index) {

@@ -3,6 +3,7 @@
 #include "engine/analysis/BigramRanking.h"
 #include "engine/analysis/LetterFrequency.h"
 #include "engine/counting/NgramCounter.h"
+#include "engine/statistics/KasiskiExamination.h"
 #include "engine/statistics/ReferenceTable.h"
 
 #include <array>
@@ -26,6 +27,9 @@ std::string FrequencyCsv(const FrequencyResult& result, Number charTotal);
 
 // place,bigram,count for the ten places.
 std::string BigramCsv(const std::array<BigramPlace, BigramPlaceCount>& places);
+
+// period,distances: how many distances of the Kasiski examination each period divides.
+std::string KasiskiCsv(const KasiskiResult& result);
 
 // letter,count,share of a corpus from which a reference table is made.
 std::string ReferenceCsv(const std::array<Number, LetterCount>& counts,

@@ -57,6 +57,11 @@ std::string StatsJson(const LetterStatistics& s) {
     for (int period = 1; period <= MaxPeriod; ++period) {
         periods.push_back(OrderedJson{{"period", period}, {"ioc", Figure(s.Periods[period - 1])}});
     }
+    OrderedJson autocorrelation = OrderedJson::array();
+    for (int shift = 1; shift <= MaxAutocorrelationShift; ++shift) {
+        autocorrelation.push_back(
+            OrderedJson{{"shift", shift}, {"coincidences", s.Autocorrelation[shift - 1]}});
+    }
     OrderedJson caesar = nullptr;
     if (s.Caesar) {
         OrderedJson chiSquares = OrderedJson::array();
@@ -74,8 +79,46 @@ std::string StatsJson(const LetterStatistics& s) {
     json["chiSquare"] = Figure(s.ChiSquare);
     json["friedmanKeyLength"] = Figure(s.FriedmanKeyLength);
     json["periods"] = std::move(periods);
+    json["autocorrelation"] = std::move(autocorrelation);
     json["caesar"] = std::move(caesar);
     json["reference"] = OrderedJson{{"name", s.Reference.Name}, {"shares", Shares(s.Reference)}};
+    return Document(json);
+}
+
+std::string KasiskiJson(const KasiskiResult& result) {
+    OrderedJson repeats = OrderedJson::array();
+    for (const KasiskiRepeat& repeat : result.Repeats) {
+        repeats.push_back(OrderedJson{{"ngram", repeat.Ngram},
+                                      {"positions", repeat.Positions},
+                                      {"distances", repeat.Distances}});
+    }
+    OrderedJson factors = OrderedJson::array();
+    for (const KasiskiFactor& factor : result.Factors) {
+        factors.push_back(OrderedJson{{"period", factor.Period}, {"distances", factor.Distances}});
+    }
+    OrderedJson json;
+    json["length"] = result.Length;
+    json["letters"] = result.Letters;
+    json["distances"] = result.Distances;
+    json["repeats"] = std::move(repeats);
+    json["factors"] = std::move(factors);
+    return Document(json);
+}
+
+std::string IdentityJson(const CipherIdentity& identity) {
+    const CipherFigures& f = identity.Figures;
+    OrderedJson figures;
+    figures["letters"] = f.Letters;
+    figures["ioc"] = Figure(f.Ioc);
+    figures["chiSquarePerLetter"] = Figure(f.ChiSquarePerLetter);
+    figures["quadgramPerLetter"] = Figure(f.QuadgramPerLetter);
+    figures["period"] = f.Period ? OrderedJson(*f.Period) : OrderedJson(nullptr);
+    figures["periodIoc"] = Figure(f.PeriodIoc);
+    figures["periodRise"] = Figure(f.PeriodRise);
+    OrderedJson json;
+    json["kind"] = std::string(CipherKindName(identity.Kind));
+    json["period"] = identity.Period ? OrderedJson(*identity.Period) : OrderedJson(nullptr);
+    json["figures"] = std::move(figures);
     return Document(json);
 }
 

@@ -46,6 +46,15 @@ std::string PeriodTable(const LetterStatistics& s, char separator) {
     return text;
 }
 
+std::string AutocorrelationTable(const LetterStatistics& s) {
+    std::string text = "Autokorrelation (Stellen i mit Buchstabe i gleich Buchstabe i + s):\n";
+    for (int shift = 1; shift <= MaxAutocorrelationShift; ++shift) {
+        text += PadLeft(std::to_string(shift), 4) + "  " +
+                std::to_string(s.Autocorrelation[shift - 1]) + "\n";
+    }
+    return text;
+}
+
 std::string CaesarTable(const LetterStatistics& s, char separator) {
     std::string text = "Chi-Quadrat je Caesar-Verschiebung (der Text um j zurückgeschoben):\n";
     for (int shift = 0; shift < LetterCount; ++shift) {
@@ -73,7 +82,8 @@ std::string RenderStats(const LetterStatistics& s, char separator) {
          FigureText(s.FriedmanKeyLength, FigureDecimals, separator)},
         {"Caesar-Verschiebung", CaesarLine(s, separator)},
     };
-    std::string text = Aligned(rows) + '\n' + PeriodTable(s, separator);
+    std::string text =
+        Aligned(rows) + '\n' + PeriodTable(s, separator) + '\n' + AutocorrelationTable(s);
     if (s.Caesar) {
         text += '\n' + CaesarTable(s, separator);
     }

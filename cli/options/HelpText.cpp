@@ -118,6 +118,8 @@ constexpr const char* StatisticsExplanation = R"help(
 Die Statistikbefehle ngrams, stats, reference, chart und report:
   letterstat-cli ngrams [-n N] [--top K] [--blocks] [--json|--csv] [DATEI...]
   letterstat-cli stats [--reference de|TABELLE.json] [--json] [DATEI...]
+  letterstat-cli kasiski [-n L] [--top K] [--max-period P] [--json|--csv] [DATEI]
+  letterstat-cli identify [--json] [DATEI...]
   letterstat-cli reference [--csv] [-o TABELLE.json] [DATEI...]
   letterstat-cli chart [--reference de|TABELLE.json] [-o DATEI.svg] [DATEI...]
   letterstat-cli report [--reference de|TABELLE.json] [-o DATEI.html] [DATEI...]
@@ -149,12 +151,49 @@ stats, mit N Buchstaben, den Anzahlen n_A..n_Z und den Anteilen p_A..p_Z der Ref
   periods            für p = 1 bis 20 der mittlere ioc der p Spalten (Buchstabe k einer Datei
                      in Spalte k mod p, k ab 0 in jeder Datei; Spalten mit weniger als 2
                      Buchstaben zählen nicht mit)
+  autocorrelation    für s = 1 bis 40 die Anzahl der Stellen i mit Buchstabe i gleich
+                     Buchstabe i + s, beide in derselben Datei, über die Dateien summiert
   caesar             shift: das j mit dem kleinsten chiSquares[j]; chiSquares[j]: das
                      Chi-Quadrat des um j zurückgeschobenen Textes (A−1 = Z)
   --json: {"letters":N,"ioc":x,"iocReference":x,"iocRandom":x,"entropy":x,"chiSquare":x,
            "friedmanKeyLength":x,"periods":[{"period":1,"ioc":x}, ...],
+           "autocorrelation":[{"shift":1,"coincidences":c}, ...],
            "caesar":{"shift":k,"chiSquares":[26 Zahlen]},
            "reference":{"name":"de","shares":{"A":x, ...}}}
+
+kasiski liest einen Text (eine DATEI) und sucht jede Folge von L Buchstaben (-n, 3 bis 8, Vorgabe
+3), die mindestens zweimal vorkommt: ihre Positionen (ab 0) und der Abstand jedes Vorkommens zum
+nächsten, nach der Zahl der Vorkommen und dann nach der ersten Position geordnet; gezeigt werden
+die ersten K (--top, Vorgabe 20, 0: alle). Für jedes p von 2 bis P (--max-period, 2 bis 100,
+Vorgabe 20) zählt es, wie viele aller Abstände p teilt, über alle Wiederholungen, nicht nur die
+gezeigten: die Periode einer Vigenère-Chiffre teilt die meisten. Die Wiederholungen werden über
+eine Sortierung gefunden; dafür hält kasiski etwa 9 Byte je Buchstabe im Speicher.
+  --json: {"length":L,"letters":N,"distances":D,
+           "repeats":[{"ngram":"...","positions":[...],"distances":[...]}, ...],
+           "factors":[{"period":p,"distances":k}, ...]}, D: die Zahl aller Abstände
+  --csv:  period,distances
+
+identify sagt, welche Art von Text die Buchstaben wohl sind, als Hilfe für den Unterricht. Jede
+DATEI gilt als für sich verschlüsselt: die Spalten beginnen in jeder neu, kein Quadgramm reicht
+über ihr Ende. Kennzahlen: quadgramPerLetter, die Quadgrammbewertung (log10, eingebaute deutsche
+Tafel) geteilt durch die Zahl der Quadgramme; ioc, der Koinzidenzindex; chiSquarePerLetter, das
+Chi-Quadrat gegen die deutschen Anteile geteilt durch N; für jede Periode p von 2 bis 20 mit
+mindestens 20 Buchstaben in jeder Spalte der Anstieg (C − ioc·P) / sqrt(ioc·(1 − ioc)·P), mit C
+den gleichen und P allen Paaren von Buchstaben derselben Spalte: period ist die Periode des
+größten Anstiegs (periodRise), periodIoc die mittlere Koinzidenz ihrer Spalten. Die Regeln, in
+dieser Reihenfolge:
+  1. quadgramPerLetter ≥ −5,4                       plaintext (deutscher Klartext)
+  2. periodRise ≥ 5,0                               periodic, mit period als Periode
+  3. ioc ≥ 0,052 und chiSquarePerLetter ≤ 1,0       transposition (deutsche Anteile, umgestellt)
+     ioc ≥ 0,052 und chiSquarePerLetter > 1,0       monoalphabetic (etwa Caesar)
+  4. sonst                                          random (nahe an zufälligen Buchstaben)
+Auf Fenstern von 300 Buchstaben deutscher Prosa trifft das die Art in mindestens 98 % der
+Fenster, bei Klartext, Caesar, Substitution, Vigenère (Schlüssellängen 3 bis 12),
+Spaltentransposition und zufälligen Buchstaben. Die Textform gibt zu jeder Kennzahl ihre Schwelle
+und einen Satz.
+  --json: {"kind":"plaintext"|"transposition"|"monoalphabetic"|"periodic"|"random",
+           "period":P|null,"figures":{"letters":N,"ioc":x,"chiSquarePerLetter":x,
+           "quadgramPerLetter":x,"period":p,"periodIoc":x,"periodRise":x}}
 
 Referenz: "de" ist eingebaut: die Buchstabenanteile der deutschen Zitate aus Debians Paket
 fortunes-de (GPL-2+), bereinigt wie bei clean, ohne die Zeilen mit den Namen der Urheber.
@@ -163,7 +202,7 @@ reference schreibt eine eigene Tabelle: {"name":"...","letters":N,"shares":{"A":
 der einer der 26 Anteile fehlt, mit einem negativen Anteil oder deren Anteile nicht bis auf 1e-6
 die Summe 1 ergeben.
 
-CSV (freq, bigrams, ngrams, reference) nach RFC 4180: Kopfzeile, Zeilenende CR LF, Punkt als
+CSV (freq, bigrams, ngrams, reference, kasiski) nach RFC 4180: Kopfzeile, Zeilenende CR LF, Punkt als
 Dezimaltrennzeichen, UTF-8. freq: letter,count,share,rank (rank leer für einen Buchstaben, den die
 Rangfolge nicht nennt); bigrams: place,bigram,count.
 )help";

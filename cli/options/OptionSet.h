@@ -21,6 +21,7 @@ enum class Option : unsigned {
     Seed,
     Seconds,
     Columns,
+    MaxPeriod,
 };
 
 // A set of options, written as a list in the rows of the command table.

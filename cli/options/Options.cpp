@@ -4,6 +4,7 @@
 #include "cli/encoding/Encoding.h"
 #include "cli/output/MessageText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -62,9 +63,18 @@ std::optional<std::uint64_t> WholeNumber(const std::string& value, std::uint64_t
     return number;
 }
 
+// The refusal of a length of repeated sequences that kasiski does not take.
+std::string KasiskiLengthProblem(const std::string& value) {
+    return "Die Länge der Wiederholungen (-n) muss eine Zahl von 3 bis 8 sein: " +
+           ShownValue(value);
+}
+
 std::optional<std::string> ReadNgramLength(Options& options, const std::string& value) {
     const auto n = WholeNumber(value, 1, 8, CountDigits);
     if (!n) {
+        if (options.command == "kasiski") {
+            return KasiskiLengthProblem(value);
+        }
         return "Die Länge der N-Gramme (-n) muss eine Zahl von 1 bis 8 sein: " + ShownValue(value);
     }
     options.ngramLength = static_cast<int>(*n);
@@ -102,6 +112,16 @@ std::optional<std::string> ReadPeriod(Options& options, const std::string& value
         return "Die Periode muss eine ganze Zahl von 1 bis 20 sein: " + ShownValue(value);
     }
     options.period = static_cast<int>(*period);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadMaxPeriod(Options& options, const std::string& value) {
+    const auto period = WholeNumber(value, 2, 100, CountDigits);
+    if (!period) {
+        return "Die größte Periode (--max-period) muss eine ganze Zahl von 2 bis 100 sein: " +
+               ShownValue(value);
+    }
+    options.maxPeriod = static_cast<int>(*period);
     return std::nullopt;
 }
 
@@ -143,7 +163,7 @@ struct OptionRow {
     ValueReader readValue;
 };
 
-constexpr std::array<OptionRow, 13> OptionRows{{
+constexpr std::array<OptionRow, 14> OptionRows{{
     {"--json", Option::Json, &Options::json, nullptr},
     {"--encoding", Option::Encoding, nullptr, ReadEncoding},
     {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
@@ -157,6 +177,7 @@ constexpr std::array<OptionRow, 13> OptionRows{{
     {"--seed", Option::Seed, nullptr, ReadSeed},
     {"--seconds", Option::Seconds, nullptr, ReadSeconds},
     {"--columns", Option::Columns, nullptr, ReadColumns},
+    {"--max-period", Option::MaxPeriod, nullptr, ReadMaxPeriod},
 }};
 
 const OptionRow* OptionNamed(std::string_view name) {
@@ -209,6 +230,9 @@ public:
         if (result_.usageError.empty() && result_.options.columns &&
             result_.options.subcommand != "transposition") {
             Fail("Die Option --columns gilt nur für solve transposition.");
+        }
+        if (result_.usageError.empty() && result_.options.command == "kasiski") {
+            ApplyKasiskiDefaults();
         }
         if (result_.usageError.empty()) {
             result_.action = ParsedCommandLine::Action::Run;
@@ -315,6 +339,24 @@ private:
                 return;
             }
         }
+    }
+
+    // kasiski looks for sequences of 3 letters or more, the first 20 shown, unless told otherwise.
+    void ApplyKasiskiDefaults() {
+        Options& options = result_.options;
+        if (!Seen(Option::NgramLength)) {
+            options.ngramLength = 3;
+        } else if (options.ngramLength < 3) {
+            Fail(KasiskiLengthProblem(std::to_string(options.ngramLength)));
+        }
+        if (!Seen(Option::Top)) {
+            options.top = 20;
+        }
+    }
+
+    bool Seen(Option option) const {
+        return std::any_of(seen_.begin(), seen_.end(),
+                           [option](const OptionRow* row) { return row->option == option; });
     }
 
     void Fail(std::string message) {

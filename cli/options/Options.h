@@ -21,8 +21,8 @@ struct Options {
     std::optional<char> decimalSeparator; // a Windows-1252 byte; unset: from the environment
     std::vector<std::string> files;       // in order; "-" is standard input; none: standard input
     bool csv = false;
-    int ngramLength = 2;                   // -n, from 1 to 8
-    std::size_t top = 30;                  // --top; 0: all
+    int ngramLength = 2;                   // -n, from 1 to 8 (kasiski: 3 to 8, there 3 unset)
+    std::size_t top = 30;                  // --top; 0: all (kasiski: 20 unset)
     bool blocks = false;                   // n-grams in consecutive blocks instead of sliding
     std::string reference = "de";          // the built-in table or a table file
     std::optional<std::string> outputFile; // -o; unset: standard output
@@ -31,6 +31,7 @@ struct Options {
     std::uint64_t seed = 1;                // --seed of the random restarts
     double seconds = 2.0;                  // --seconds, the time budget of a search
     std::optional<int> columns;            // --columns of a transposition, 2 to 20; unset: tried
+    int maxPeriod = 20;                    // --max-period of kasiski, from 2 to 100
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError

@@ -1,5 +1,6 @@
 #include "cli/pages/ReportHtml.h"
 
+#include "cli/charts/AutocorrelationChartSvg.h"
 #include "cli/charts/LetterChartSvg.h"
 #include "cli/charts/MarkupText.h"
 #include "cli/charts/PeriodChartSvg.h"
@@ -79,6 +80,19 @@ std::string NgramRows(const NgramTable& table, char separator) {
     return rows;
 }
 
+std::string KasiskiRows(const KasiskiResult& kasiski, char separator) {
+    std::string rows;
+    for (const KasiskiFactor& factor : kasiski.Factors) {
+        rows += "<tr>" + Cell(std::to_string(factor.Period)) +
+                Cell(std::to_string(factor.Distances)) +
+                Cell(DecimalText(PercentOf(factor.Distances, kasiski.Distances), ShareDecimals,
+                                 separator) +
+                     " %") +
+                "</tr>\n";
+    }
+    return rows;
+}
+
 std::string CaesarSection(const ReportData& data, char separator) {
     const LetterStatistics& s = data.Statistics;
     if (!s.Caesar) {
@@ -135,6 +149,12 @@ std::string ReportHtml(const ReportData& data, char separator) {
          {"chi-quadrat", FigureText(s.ChiSquare, 2, separator)},
          {"schluessellaenge", FigureText(s.FriedmanKeyLength, 2, separator)},
          {"periodendiagramm", PeriodChartSvg(s, separator)},
+         {"autokorrelationsdiagramm", AutocorrelationChartSvg(s, separator)},
+         {"kasiski-buchstaben", std::to_string(data.Kasiski.Letters)},
+         {"kasiski-laenge", std::to_string(data.Kasiski.Length)},
+         {"kasiski-folgen", std::to_string(data.Kasiski.Sequences)},
+         {"kasiski-abstaende", std::to_string(data.Kasiski.Distances)},
+         {"kasiski-teiler", KasiskiRows(data.Kasiski, separator)},
          {"caesar", CaesarSection(data, separator)},
          {"gebrochen", BrokenSection(data, separator)}});
 }

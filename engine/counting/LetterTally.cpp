@@ -117,6 +117,7 @@ void LetterTally::CommitCapitals(std::size_t n) {
 
 void LetterTally::AddHeld() const {
     if (HeldLetters > 0) {
+        Shifts.AddLetters(std::string_view(Held.get(), HeldLetters));
         AddCapitals(std::string_view(Held.get(), HeldLetters));
         HeldLetters = 0;
     }
@@ -218,6 +219,7 @@ void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) const {
 
 void LetterTally::EndText() {
     AddHeld();
+    Shifts.EndText();
     for (ResidueTable& table : Tables) {
         table.Residue = 0;
     }
@@ -236,6 +238,11 @@ void LetterTally::Flush() const {
 
 LetterCountArray LetterTally::Counts() const {
     return ColumnCounts(1).front();
+}
+
+const AutocorrelationArray& LetterTally::Autocorrelation() const {
+    AddHeld();
+    return Shifts.Coincidences();
 }
 
 const LetterTally::ResidueTable& LetterTally::TableFor(int period) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
+#include "engine/counting/AutocorrelationTally.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     // The letter counts of each of the p columns, column 0 first; p from 1 to MaxPeriod.
     std::vector<LetterCountArray> ColumnCounts(int period) const;
 
+    // The coincidences of each text with itself shifted by 1 to MaxAutocorrelationShift letters.
+    const AutocorrelationArray& Autocorrelation() const;
+
 private:
     // Counts by letter and by the position's residue modulo one modulus, letter-major, so that
     // the counters of one letter at successive positions lie side by side.
@@ -82,6 +86,7 @@ private:
     // Every period from 1 to 20 divides one of the three moduli, so three counters per letter
     // give the columns of all twenty periods.
     mutable std::array<ResidueTable, 3> Tables;
+    mutable AutocorrelationTally Shifts;  // fed a batch at a time, as the columns are
     mutable std::unique_ptr<char[]> Held; // made at the first letter
     mutable std::size_t HeldLetters = 0;
     Number LetterTotal = 0;

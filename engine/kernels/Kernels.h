@@ -24,6 +24,10 @@ using AddCapitalsKernel = void (*)(const unsigned char* bytes, std::size_t n,
 using ShiftBackKernel = void (*)(unsigned char* bytes, const unsigned char* shifts, std::size_t n);
 // The indexes of the 64 quadgrams of 67 capitals.
 using QuadgramIndexesKernel = void (*)(const unsigned char* capitals, std::uint32_t* indexes);
+// Adds to counts[s - 1] how many of n bytes equal the byte s before them, s from 1 to 40; the 40
+// bytes before the first must be readable.
+using ShiftCoincidencesKernel = void (*)(const unsigned char* bytes, std::size_t n,
+                                         std::uint64_t* counts);
 
 // Adds `rounds` whole rounds of `modulus` letters (one at each residue) to the bit-sliced counters
 // of each residue (SliceLevels words of SliceLanes lanes a group of residues) and their carries, of
@@ -46,6 +50,7 @@ bool AllCapitals(const unsigned char* bytes, std::size_t n);
 void AddCapitals(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 void ShiftBack(unsigned char* bytes, const unsigned char* shifts, std::size_t n);
 void QuadgramIndexes(const unsigned char* capitals, std::uint32_t* indexes);
+void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 } // namespace portable
 
 #if LETTERSTAT_X86_KERNELS
@@ -56,10 +61,12 @@ bool AllCapitals(const unsigned char* bytes, std::size_t n);
 void AddCapitals(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 void ShiftBack(unsigned char* bytes, const unsigned char* shifts, std::size_t n);
 void QuadgramIndexes(const unsigned char* capitals, std::uint32_t* indexes);
+void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 } // namespace avx2
 
 namespace avx512 {
 bool AllCapitals(const unsigned char* bytes, std::size_t n);
+void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 
 // The sum of the quadgram values of the windows from c on, sixteen at a time; returns the number
 // of windows taken, and their sum in *sum.

@@ -109,6 +109,54 @@ LETTERSTAT_LOOP void QuadgramIndexes(const unsigned char* c, std::uint32_t* inde
     }
 }
 
+// The longest shift whose coincidences ShiftCoincidences counts.
+inline constexpr std::size_t MaxShift = 40;
+
+// Adds to counts[s - 1], for s from 1 to MaxShift, how many of the n bytes from b on equal the byte
+// s before them; the MaxShift bytes before b must be readable. Each shift is compared a whole
+// vector at a time into 8-bit tallies, a group of shifts a pass, so that the tallies stay in
+// registers. ByteVector: of 32 bytes, or of 64 where the level has registers that wide.
+using ByteVector32 = unsigned char __attribute__((vector_size(32)));
+using ByteVector64 = unsigned char __attribute__((vector_size(64)));
+template <class ByteVector>
+LETTERSTAT_LOOP void ShiftCoincidences(const unsigned char* b, std::size_t n,
+                                       std::uint64_t* counts) {
+    constexpr std::size_t VectorBytes = sizeof(ByteVector);
+    constexpr std::size_t MaxRounds = 255; // an 8-bit tally holds 255 matches
+    constexpr std::size_t ShiftsPerPass = 8;
+    std::size_t done = 0;
+    while (n - done >= VectorBytes) {
+        const std::size_t rounds = std::min((n - done) / VectorBytes, MaxRounds);
+        for (std::size_t first = 1; first <= MaxShift; first += ShiftsPerPass) {
+            ByteVector tally[ShiftsPerPass] = {};
+            for (std::size_t r = 0; r < rounds; ++r) {
+                const unsigned char* const at = b + done + r * VectorBytes;
+                ByteVector v;
+                std::memcpy(&v, at, VectorBytes);
+#pragma GCC unroll 8
+                for (std::size_t k = 0; k < ShiftsPerPass; ++k) {
+                    ByteVector before;
+                    std::memcpy(&before, at - first - k, VectorBytes);
+                    tally[k] -= reinterpret_cast<ByteVector>(v == before);
+                }
+            }
+            for (std::size_t k = 0; k < ShiftsPerPass; ++k) {
+                std::uint64_t sum = 0;
+                for (std::size_t i = 0; i < VectorBytes; ++i) {
+                    sum += tally[k][i];
+                }
+                counts[first + k - 1] += sum;
+            }
+        }
+        done += rounds * VectorBytes;
+    }
+    for (; done < n; ++done) {
+        for (std::size_t s = 1; s <= MaxShift; ++s) {
+            counts[s - 1] += b[done] == b[done - s] ? 1 : 0;
+        }
+    }
+}
+
 } // namespace letterstat::vector_loops
 
 #undef LETTERSTAT_LOOP

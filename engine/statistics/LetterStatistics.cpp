@@ -140,6 +140,7 @@ LetterStatistics ComputeLetterStatistics(const LetterTally& tally,
         const std::array<double, LetterCount> chiSquares = CaesarChiSquares(s.Counts, reference);
         s.Caesar = CaesarResult{BestCaesarShift(chiSquares), chiSquares};
     }
+    s.Autocorrelation = tally.Autocorrelation();
     s.Reference = reference;
     return s;
 }

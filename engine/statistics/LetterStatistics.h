@@ -28,6 +28,7 @@ struct LetterStatistics {
     std::optional<double> FriedmanKeyLength;
     std::array<std::optional<double>, MaxPeriod> Periods; // entry p - 1: period p
     std::optional<CaesarResult> Caesar;                   // none for a text without letters
+    AutocorrelationArray Autocorrelation{};               // entry s - 1: shift s
     ReferenceTable Reference;
 };
 

@@ -151,7 +151,23 @@ Statistics ComputeStatistics(const std::vector<Text>& texts,
             s.CaesarShift = shift;
         }
     }
+    s.Autocorrelation = Autocorrelation(texts);
     return s;
+}
+
+std::array<Number, 40> Autocorrelation(const std::vector<Text>& texts) {
+    std::array<Number, 40> counts{};
+    for (const Text& text : texts) {
+        const Text letters = CapitalsOf(text);
+        for (std::size_t shift = 1; shift <= counts.size(); ++shift) {
+            for (std::size_t i = 0; i + shift < letters.size(); ++i) {
+                if (letters[i] == letters[i + shift]) {
+                    ++counts[shift - 1];
+                }
+            }
+        }
+    }
+    return counts;
 }
 
 } // namespace letterstat::literal

@@ -40,7 +40,7 @@ expect() {
     fi
 }
 
-commands="bigrams blocks chart clean freq ngrams report reference solve stats workbench"
+commands="bigrams blocks chart clean freq identify kasiski ngrams report reference solve stats workbench"
 expect "letterstat-cli " "$commands"
 expect "letterstat-cli b" "bigrams blocks"
 expect "letterstat-cli --e" "--encoding"
@@ -58,6 +58,8 @@ expect "letterstat-cli ngrams -n " "1 2 3 4 5 6 7 8"
 expect "letterstat-cli ngrams -n 3 b" "brief.txt"
 expect "letterstat-cli stats --reference " "de texte"
 expect "letterstat-cli ngrams --top " ""
+expect "letterstat-cli kasiski --max-period " ""
+expect "letterstat-cli kasiski --max-period 12 b" "brief.txt"
 expect "letterstat-cli chart -o " "alt.txt brief.txt texte"
 expect "letterstat-cli solve " "affine caesar substitution transposition vigenere"
 expect "letterstat-cli solve --seed 3 v" "vigenere"

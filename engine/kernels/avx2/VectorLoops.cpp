@@ -23,4 +23,9 @@ __attribute__((target("avx2"))) void QuadgramIndexes(const unsigned char* capita
     vector_loops::QuadgramIndexes(capitals, indexes);
 }
 
+__attribute__((target("avx2"))) void ShiftCoincidences(const unsigned char* bytes, std::size_t n,
+                                                       std::uint64_t* counts) {
+    vector_loops::ShiftCoincidences<vector_loops::ByteVector32>(bytes, n, counts);
+}
+
 } // namespace letterstat::kernels::avx2

@@ -20,4 +20,8 @@ void QuadgramIndexes(const unsigned char* capitals, std::uint32_t* indexes) {
     vector_loops::QuadgramIndexes(capitals, indexes);
 }
 
+void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts) {
+    vector_loops::ShiftCoincidences<vector_loops::ByteVector32>(bytes, n, counts);
+}
+
 } // namespace letterstat::kernels::portable

@@ -235,7 +235,8 @@ TEST(CliChartReportTest, ReportIsOneSelfContainedPageWithEverySection) {
     EXPECT_FALSE(std::regex_search(html, address));
     for (const char* heading :
          {"<h2>Häufigkeit der Buchstaben</h2>", "<h2>Bigramme und Trigramme</h2>",
-          "<h2>Kennzahlen</h2>", "<h2>Perioden</h2>", "<h2>Caesar-Verschiebung</h2>"}) {
+          "<h2>Kennzahlen</h2>", "<h2>Perioden</h2>", "<h2>Kasiski-Test</h2>",
+          "<h2>Caesar-Verschiebung</h2>"}) {
         EXPECT_NE(html.find(heading), std::string::npos) << heading;
     }
     EXPECT_NE(html.find("a&lt;b&gt;.txt"), std::string::npos);
@@ -254,6 +255,31 @@ TEST(CliChartReportTest, ReportIsOneSelfContainedPageWithEverySection) {
               std::string::npos);
     EXPECT_NE(html.find("<td>20</td><td class=\"text\">"), std::string::npos);
     EXPECT_EQ(html.find("<td>21</td><td class=\"text\">"), std::string::npos);
+}
+
+// The autocorrelation chart beside the period chart, and the factors of kasiski as a table.
+TEST(CliChartReportTest, ReportShowsTheAutocorrelationAndTheKasiskiFactors) {
+    const std::string file = TemporaryFile("k.txt", GermanLetters().substr(0, 500));
+    const auto run = RunCli({"report", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string& html = run.out;
+    const auto periods = html.find("period-chart-title");
+    const auto shifts = html.find("autocorrelation-chart-title");
+    ASSERT_NE(shifts, std::string::npos);
+    EXPECT_LT(periods, shifts);
+    const Json stats = Json::parse(RunCli({"stats", "--json", file}).out);
+    EXPECT_NE(html.find("Abstand 7: " +
+                        std::to_string(stats["autocorrelation"][6]["coincidences"].get<int>())),
+              std::string::npos);
+    const Json kasiski = Json::parse(RunCli({"kasiski", "--json", file}).out);
+    for (const Json& factor : kasiski["factors"]) {
+        const std::string row = "<tr><td>" + std::to_string(factor["period"].get<int>()) +
+                                "</td><td>" + std::to_string(factor["distances"].get<int>()) +
+                                "</td>";
+        EXPECT_NE(html.find(row), std::string::npos) << row;
+    }
+    EXPECT_NE(html.find(std::to_string(kasiski["distances"].get<int>()) + " Abständen"),
+              std::string::npos);
 }
 
 // The page in a real browser: it renders to a picture that is not blank, and prints on A4.

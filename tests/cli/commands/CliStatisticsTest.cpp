@@ -173,6 +173,13 @@ TEST(CliStatisticsTest, StatsMatchTheFormulasOnRandomAndRealTexts) {
             EXPECT_EQ(json["periods"][p - 1]["period"], p);
             ExpectFigure(json["periods"][p - 1]["ioc"], m.Periods[p - 1], "period");
         }
+        ASSERT_EQ(json["autocorrelation"].size(), 40U);
+        for (int shift = 1; shift <= 40; ++shift) {
+            EXPECT_EQ(json["autocorrelation"][shift - 1]["shift"], shift);
+            EXPECT_EQ(json["autocorrelation"][shift - 1]["coincidences"],
+                      m.Autocorrelation[shift - 1])
+                << "shift " << shift;
+        }
         if (m.Letters == 0) {
             EXPECT_TRUE(json["caesar"].is_null());
         } else {

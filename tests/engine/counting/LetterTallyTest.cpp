@@ -85,6 +85,9 @@ TEST(LetterTallyTest, MatchesThePositionsOverManyBatches) {
             << "period " << period;
     }
     EXPECT_EQ(tally.Letters(), 1'500'000 + LetterTally::BatchLetters + 300'001 + 3);
+    const auto autocorrelation = literal::Autocorrelation(texts);
+    EXPECT_TRUE(std::equal(autocorrelation.begin(), autocorrelation.end(),
+                           tally.Autocorrelation().begin(), tally.Autocorrelation().end()));
 }
 
 // Every variant is one text of one tally, beside as many copies of the letters in another.
