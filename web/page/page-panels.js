@@ -41,7 +41,7 @@ const Analysen = (function () {
       zeigen(ergebnis, ziel) {
         const bild = W.el("img", { class: "diagramm", alt: "Balkendiagramm: die Anteile der 26 Buchstaben des Textes neben denen der deutschen Referenz" });
         bild.src = URL.createObjectURL(new Blob([ergebnis.stdout], { type: "image/svg+xml" }));
-        ziel.append(bild);
+        ziel.append(W.el("div", { class: "rollen rollen-diagramm", tabindex: "0", role: "region", "aria-label": "Diagramm der Anteile" }, bild));
       },
       formen: [{ name: "SVG", datei: "diagramm.svg", art: "image/svg+xml", eigene: true }],
     },

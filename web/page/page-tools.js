@@ -95,7 +95,7 @@ const Werkzeug = (function () {
         c instanceof Node ? el("td", null, c) : el("td", { text: String(c) }))));
     }
     const t = el("table", { class: klasse || "" }, el("caption", { text: titel }), el("thead", null, kopf), koerper);
-    return el("div", { class: "rollen", tabindex: "0", role: "region", "aria-label": titel }, t);
+    return el("div", { class: "rollen" + (klasse ? " rollen-" + klasse : ""), tabindex: "0", role: "region", "aria-label": titel }, t);
   }
 
   // A horizontal bar in a cell, scaled to the largest value.

@@ -73,6 +73,7 @@ const prose = native(["clean", "--encoding", "cp1252", join(source, "tests", "da
 const page = await launched.browser.newPage();
 const errors = [];
 page.on("pageerror", (error) => errors.push(String(error)));
+if (process.env.LETTERSTAT_PAGE_DEBUG) page.on("console", (m) => console.log("     console: " + m.text()));
 page.on("dialog", (dialog) => dialog.dismiss().catch(() => {}));
 if (runtime === "standin") await installStandIn(page, cli);
 // Keeps what each download would save, so the test can compare it with the native tool.
@@ -95,8 +96,14 @@ const saved = async (name) => {
 };
 await page.setViewport({ width: 1280, height: 900 });
 
-// Keyboard: Tab (or Shift+Tab) until the element matching selector has the focus.
-async function tabTo(selector, back = false) {
+// Keyboard: Tab, or Shift+Tab when it stands before the focus, until the element matching
+// selector has the focus (never through the browser's own controls).
+async function tabTo(selector) {
+  const back = await page.evaluate((s) => {
+    const target = document.querySelector(s);
+    const focus = document.activeElement;
+    return Boolean(focus && focus !== document.body && target.compareDocumentPosition(focus) & Node.DOCUMENT_POSITION_FOLLOWING);
+  }, selector);
   for (let i = 0; i < 400; ++i) {
     if (await page.evaluate((s) => document.activeElement && document.activeElement.matches(s), selector)) return;
     if (back) {
@@ -107,17 +114,34 @@ async function tabTo(selector, back = false) {
   }
   throw new Error("Tab reaches no " + selector);
 }
-const press = async (selector, key = "Enter") => { await tabTo(selector); await page.keyboard.press(key); };
+const press = async (selector, key = " ") => { await tabTo(selector); await page.keyboard.press(key); };
+// Control+key; Chromium's headless editing needs the editing command named.
+async function shortcut(key, command) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key, browserName === "chromium" ? { commands: [command] } : {});
+  await page.keyboard.up("Control");
+}
+// Mouse into a field, its content selected and replaced by typing.
+async function fill(selector, text) {
+  await page.click(selector);
+  await page.$eval(selector, (f) => f.select());
+  await page.keyboard.type(text);
+}
 const value = () => page.$eval("#text", (t) => t.value);
 const setText = async (t) => {
   await page.$eval("#text", (area, v) => { area.value = v; area.dispatchEvent(new Event("input", { bubbles: true })); }, t);
 };
 const table = (selector) => page.$$eval(selector + " tbody tr", (rows) => rows.map((r) =>
   Array.from(r.cells, (c) => c.textContent)));
+// Waits for a result; on a timeout says what the page showed instead.
 const waitResult = (id) => page.waitForFunction((i) => {
   const e = document.getElementById(i);
   return e && e.getAttribute("aria-busy") !== "true" && e.querySelector("table, .fehler, img");
-}, { timeout: 30000 }, id);
+}, { timeout: 30000 }, id).catch(async (error) => {
+  const state = await page.evaluate(() => ({ fehler: document.getElementById("fehler").textContent,
+    focus: document.activeElement && document.activeElement.id }));
+  throw new Error(error.message + " " + JSON.stringify(state));
+});
 
 try {
   await check("opens in German, says it is loading until ready, names every control", async () => {
@@ -151,7 +175,7 @@ try {
     await press("#bloecke");
     const blocks = nativeJson(["blocks"], cleanedPlain).text;
     await page.waitForFunction((c) => document.getElementById("text").value === c, {}, blocks);
-    await press("#bloecke", " ");
+    await press("#bloecke", "Enter");
     await page.waitForFunction((c) => document.getElementById("text").value === c, {}, cleanedPlain);
   });
 
@@ -159,14 +183,10 @@ try {
     const pasted = "ERDBEEREN UND BROMBEEREN, ÄPFEL ÜBER ÄPFEL";
     await setText(pasted);
     await tabTo("#text");
-    await page.keyboard.down("Control");
-    await page.keyboard.press("KeyA", { commands: ["SelectAll"] });
-    await page.keyboard.press("KeyC", { commands: ["Copy"] });
-    await page.keyboard.up("Control");
+    await shortcut("a", "SelectAll");
+    await shortcut("c", "Copy");
     await setText("");
-    await page.keyboard.down("Control");
-    await page.keyboard.press("KeyV", { commands: ["Paste"] });
-    await page.keyboard.up("Control");
+    await shortcut("v", "Paste");
     await page.waitForFunction((p) => document.getElementById("text").value === p, { timeout: 5000 }, pasted);
     await press("#haeufigkeit");
     await waitResult("ergebnis-haeufigkeit");
@@ -203,10 +223,8 @@ try {
     const files = { "erste.txt": utf8Text, "zweite.txt": cp1252Text };
     const names = Object.keys(files);
     // N-grams: N 3 in blocks, top 12, set by mouse and keyboard in the panel's fields.
-    await page.click("#ngramme-n", { clickCount: 3 });
-    await page.keyboard.type("3");
-    await page.click("#ngramme-top", { clickCount: 3 });
-    await page.keyboard.type("12");
+    await fill("#ngramme-n", "3");
+    await fill("#ngramme-top", "12");
     await page.click("#ngramme-bloecke");
     await page.click("#alle-auswerten");
     for (const id of ["diagramm", "ngramme", "kennzahlen", "perioden", "caesar"]) await waitResult("ergebnis-" + id);
@@ -254,7 +272,7 @@ try {
       await setText(c.cipher);
       await page.select("#loeser-art", c.art);
       for (const [id, v] of [["#loeser-periode", c.period], ["#loeser-startwert", c.seed], ["#loeser-sekunden", c.seconds]]) {
-        if (v !== undefined) { await page.click(id, { clickCount: 3 }); await page.keyboard.type(v); }
+        if (v !== undefined) { await fill(id, v); }
       }
       if (c.art === "vigenere" && !c.period) await page.$eval("#loeser-periode", (p) => { p.value = ""; });
       await page.click("#loesen");
@@ -273,12 +291,12 @@ try {
 
   // Random letters keep the substitution solver climbing until its time is up.
   let seed = 12345;
-  const random = Array.from({ length: 20000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); }).join("");
+  const random = Array.from({ length: 20000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); })
+    .join("").replace(/(.{5})(?=.)/g, "$1 ");
   await check("while the substitution solver runs, a key typed into the text area shows within 100 ms", async () => {
     await setText(random);
     await page.select("#loeser-art", "substitution");
-    await page.click("#loeser-sekunden", { clickCount: 3 });
-    await page.keyboard.type("30");
+    await fill("#loeser-sekunden", "30");
     await page.click("#loesen");
     await page.waitForFunction(() => !document.getElementById("abbrechen").disabled);
     await page.click("#text");
@@ -326,10 +344,8 @@ try {
   await check("the workbench in the page: its Automatisch lösen runs the page's solver", async () => {
     const cipher = solveCases[3].cipher;
     await setText(cipher);
-    await page.click("#loeser-startwert", { clickCount: 3 });
-    await page.keyboard.type("5");
-    await page.click("#loeser-sekunden", { clickCount: 3 });
-    await page.keyboard.type("10");
+    await fill("#loeser-startwert", "5");
+    await fill("#loeser-sekunden", "10");
     await press("#werkbank-zeigen");
     await page.waitForFunction(() => {
       const f = document.getElementById("werkbank");
