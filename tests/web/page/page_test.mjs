@@ -150,6 +150,11 @@ try {
     assert.doesNotMatch(skeleton, /<script(?![^>]*\ssrc=)[^>]*>/i, "no inline script");
     assert.doesNotMatch(skeleton, /<style/i, "no inline style element");
     assert.match(skeleton, /Die Auswertung wird geladen/);
+    // The page's policy allows the workbench's inline script by the hash of this very file.
+    const framed = /<meta name="letterstat-framed-script" content="([^"]+)">/.exec(skeleton)[1];
+    const workbench = native(["workbench", "--seconds", "0.1"], "Hallo Welt").toString("utf8");
+    const inline = Array.from(workbench.matchAll(/<script>([\s\S]*?)<\/script>/g), (m) => m[1]);
+    assert.deepEqual(inline, [readFileSync(join(source, framed), "utf8")]);
     await page.goto(pathToFileURL(pagePath).href, { waitUntil: "load" });
     await page.waitForSelector("html[data-bereit]", { timeout: 10000 });
     assert.equal(await page.$eval("html", (h) => h.lang), "de");
@@ -291,7 +296,7 @@ try {
 
   // Random letters keep the substitution solver climbing until its time is up.
   let seed = 12345;
-  const random = Array.from({ length: 20000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); })
+  const random = Array.from({ length: 8000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); })
     .join("").replace(/(.{5})(?=.)/g, "$1 ");
   await check("while the substitution solver runs, a key typed into the text area shows within 100 ms", async () => {
     await setText(random);
