@@ -141,7 +141,7 @@ const Analysen = (function () {
       json: true,
       zeigen(ergebnis, ziel) {
         const d = JSON.parse(ergebnis.text);
-        ziel.append(W.el("p", null, "Wahrscheinlich: ", W.el("strong", { "data-wert": "art", text: art[d.kind] || d.kind }),
+        ziel.append(W.el("p", null, "Wahrscheinlich: ", W.el("strong", { "data-wert": "art", "data-art": d.kind, text: art[d.kind] || d.kind }),
           d.period ? " mit der Periode " + d.period : "", "."));
         ziel.append(W.tabelle("Kennzahlen der Einschätzung", ["Kennzahl", "Wert"],
           Object.entries(d.figures || {}).map(([k, v]) => [k, typeof v === "number" ? W.zahl(v) : JSON.stringify(v)])));

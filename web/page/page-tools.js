@@ -36,7 +36,7 @@ const Werkzeug = (function () {
     if (ergebnis.status !== 0) {
       const meldung = (ergebnis.stderr || "").trim() || ("Exit-Status " + ergebnis.status);
       // A command that this build of letterstat-cli does not have yet.
-      if (ergebnis.status === 2 && /Unbekannter Befehl/.test(meldung)) {
+      if (ergebnis.status === 2 && /Unbekannter Befehl|Unbekannte Art für solve/.test(meldung)) {
         throw new Error("Diese Auswertung kennt die eingebaute Fassung von letterstat-cli noch nicht.");
       }
       throw new Error(meldung.split("\n")[0]);

@@ -294,6 +294,43 @@ try {
     }
   });
 
+  // The analyses and solvers that letterstat-cli may have gained: checked where it has them.
+  const help = native(["--help"]).toString("utf8");
+  const has = (word) => new RegExp("\\b" + word + "\\b").test(help);
+  await check("Kasiski, the kind of cipher and the affine solver as letterstat-cli, where it has them", async () => {
+    const cipher = vigenere(prose.slice(0, 900), vigenereKey);
+    await setText(cipher);
+    if (has("kasiski")) {
+      await page.click("#analyse-kasiski button[type=submit]");
+      await waitResult("ergebnis-kasiski");
+      const k = nativeJson(["kasiski", "-n", "3", "--top", "20", "--max-period", "20"], cipher);
+      const repeats = await table("#ergebnis-kasiski table.kasiski");
+      assert.deepEqual(repeats.map((r) => r[0]), k.repeats.map((r) => r.ngram));
+      const factors = await table("#ergebnis-kasiski table.faktoren");
+      assert.deepEqual(factors.map((r) => [Number(r[0]), Number(r[1])]), k.factors.map((f) => [f.period, f.distances]));
+    } else console.log("     (letterstat-cli hat kein kasiski)");
+    if (has("identify")) {
+      await page.click("#analyse-erkennen button[type=submit]");
+      await waitResult("ergebnis-erkennen");
+      const kind = nativeJson(["identify"], cipher).kind;
+      assert.ok((await page.$eval("#ergebnis-erkennen [data-wert=art]", (e) => e.dataset.art)) === kind);
+    } else console.log("     (letterstat-cli hat kein identify)");
+    const affineHelp = has("affine");
+    const affineCipher = cleanedPlain.replace(/[A-Z]/g, (c) => String.fromCharCode(65 + (5 * (c.charCodeAt(0) - 65) + 8) % 26));
+    await setText(affineCipher);
+    await page.select("#loeser-art", "affine");
+    await page.click("#loesen");
+    await page.waitForFunction(() => document.getElementById("abbrechen").disabled &&
+      document.querySelector("#ergebnis-loesen [data-wert=klartext], #ergebnis-loesen .fehler"), { timeout: 30000 });
+    if (affineHelp) {
+      const a = nativeJson(["solve", "affine"], affineCipher);
+      assert.equal(await page.$eval("#ergebnis-loesen [data-wert=schluessel]", (e) => e.textContent), "a = " + a.key.a + ", b = " + a.key.b);
+    } else {
+      assert.match(await page.$eval("#ergebnis-loesen .fehler", (e) => e.textContent), /noch nicht/);
+    }
+    await page.$eval("#ergebnis-loesen", (e) => e.replaceChildren());
+  });
+
   // Random letters keep the substitution solver climbing until its time is up.
   let seed = 12345;
   const random = Array.from({ length: 8000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); })
