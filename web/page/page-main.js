@@ -16,7 +16,7 @@
       const c = t.charCodeAt(i);
       if (c >= 0xd800 && c <= 0xdbff) { --n; ++i; }
     }
-    $("zeichen").textContent = n + (n === 1 ? " Zeichen" : " Zeichen");
+    $("zeichen").textContent = n + " Zeichen";
   }
   function korpusZeigen() {
     const d = W.quelle.dateien;
@@ -76,7 +76,10 @@
     k.addEventListener("click", async () => {
       k.setAttribute("aria-busy", "true");
       W.fehlerZeigen("");
-      try { await aktion(k); } catch (e) { W.fehlerZeigen(e.message); } finally { k.removeAttribute("aria-busy"); }
+      try {
+        await aktion(k);
+        W.melden("Fertig: " + k.textContent + ".");
+      } catch (e) { W.fehlerZeigen(e.message); } finally { k.removeAttribute("aria-busy"); }
     });
   }
 
@@ -162,7 +165,7 @@
     }
     const los = W.el("button", { type: "submit", "data-braucht-laufzeit": "", "aria-describedby": titelId, text: "Auswerten" });
     form.append(W.el("div", { class: "leiste" }, los));
-    const ziel = W.el("div", { class: "ergebnis", id: "ergebnis-" + a.id, "aria-live": "polite" });
+    const ziel = W.el("div", { class: "ergebnis", id: "ergebnis-" + a.id });
     analysen.append(W.el("section", { class: "analyse kasten", id: "analyse-" + a.id, "aria-labelledby": titelId },
       W.el("h3", { id: titelId, text: a.titel }), form, ziel));
     const auswerten = async () => {
@@ -176,6 +179,7 @@
         await a.zeigen(ergebnis, neu, werte);
         neu.append(formenLeiste(a.formen || [], befehl, a.einzeln, ergebnis));
         ziel.replaceChildren(...neu.childNodes);
+        W.melden("Fertig: " + a.titel + ".");
       } catch (e) {
         ziel.replaceChildren(W.el("p", { class: "fehler", text: e.message }));
       } finally { ziel.removeAttribute("aria-busy"); }
@@ -224,6 +228,7 @@
     try {
       const befehl = ["solve", artName].concat(zusatz);
       const ergebnis = W.pruefen(await W.ausfuehren(befehl.concat("--json"), false, steuerung.signal, eigeneEingabe));
+      W.melden("Fertig: Lösen.");
       anzeige.textContent = "Fertig nach " + ((performance.now() - beginn) / 1000).toFixed(1).replace(".", ",") + " s.";
       return ergebnis;
     } catch (e) {

@@ -112,6 +112,9 @@ const Werkzeug = (function () {
     f.textContent = text || "";
   }
 
-  return { quelle, eingabe, ausfuehren, pruefen, dateiLesen, speichern, zahl, prozent, el,
+  // Says in the status line (read by screen readers) what has just finished.
+  function melden(text) { document.getElementById("ladezustand").textContent = text; }
+
+  return { quelle, melden, eingabe, ausfuehren, pruefen, dateiLesen, speichern, zahl, prozent, el,
            tabelle, balken, fuenferBloecke, fehlerZeigen };
 })();
