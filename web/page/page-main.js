@@ -23,7 +23,12 @@
     $("korpus").textContent = d ? "Korpus aus " + d.length + " Dateien: " + d.map((x) => x.name).join(", ") +
       ". Die Auswertungen zählen sie wie letterstat-cli als ein Korpus; eine Änderung im Textfeld macht daraus einen Text." : "";
   }
+  // A text of megabytes lays out several times faster unwrapped, above all one without blanks,
+  // as the cleaned text is.
+  const langerText = 200000;
   function textSetzen(neu) {
+    const umbruch = neu.length > langerText ? "off" : "soft";
+    if (text.wrap !== umbruch) text.wrap = umbruch;
     text.value = neu;
     zeichenZaehlen();
   }
