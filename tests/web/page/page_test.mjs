@@ -216,7 +216,7 @@ try {
 
   const utf8Text = "Über Äpfel und Öfen schreibt man 3 Sätze; ß bleibt SS.\n";
   const cp1252Text = "Grüße aus München, 1 Maß Bier für zwölf Zwerge.\n";
-  await check("mouse: open two files (UTF-8 and Windows-1252) as one corpus, every analysis matches", async () => {
+  await check("mouse: open two files (UTF-8 and Windows-1252) as one corpus, every analysis matches; drop a file", async () => {
     const a = join(work, "erste.txt");
     const b = join(work, "zweite.txt");
     writeFileSync(a, utf8Text, "utf8");
@@ -258,7 +258,20 @@ try {
     assert.deepEqual(await saved("ngramme.csv"), native(["ngrams", "-n", "3", "--top", "12", "--blocks", "--csv"].concat(names), "", files));
     await page.click("#analyse-kennzahlen .speichern");
     assert.deepEqual(await saved("kennzahlen.json"), native(["stats", "--json"].concat(names), "", files));
+    // A file dropped onto the page: invalid UTF-8, so read as Windows-1252.
+    await page.evaluate((bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], "gezogen.txt"));
+      for (const type of ["dragenter", "dragover", "drop"]) {
+        document.body.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      }
+    }, Array.from(Buffer.from(cp1252Text, "latin1")));
+    await page.waitForFunction((t) => document.getElementById("text").value === t, { timeout: 5000 }, cp1252Text);
+    assert.equal(await page.$eval("#ablage", (a) => a.hidden), true);
+    assert.equal(await page.$eval("#korpus", (k) => k.textContent), "");
     // Editing the text area makes the corpus one text again.
+    await input.uploadFile(a, b);
+    await page.waitForFunction(() => /Korpus aus 2 Dateien/.test(document.getElementById("korpus").textContent));
     await page.click("#text");
     await page.keyboard.press("End");
     await page.keyboard.type("X");
