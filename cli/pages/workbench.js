@@ -165,10 +165,33 @@
     raenge.geheim.forEach((c, r) => { schluessel[c] = raenge.deutsch[r]; });
     setzen(schluessel);
   });
-  document.getElementById("loesen").addEventListener("click", () => {
+  const loesen = document.getElementById("loesen");
+  const schluesselSetzen = (text) => {
     const schluessel = {};
-    Array.from(daten.loesung).forEach((p, i) => { schluessel[ALPHABET[i]] = p; });
+    Array.from(text).forEach((p, i) => { schluessel[ALPHABET[i]] = p; });
     setzen(schluessel);
+  };
+  // Inside the letterstat page the page's own solver answers; alone, the key written with the page.
+  const eingebettet = document.documentElement.dataset.eingebettet === "letterstat" &&
+    window.parent !== window;
+  if (eingebettet) {
+    window.addEventListener("message", (e) => {
+      if (e.source !== window.parent || !e.data || e.data.art !== "letterstat-schluessel") return;
+      loesen.disabled = false;
+      loesen.removeAttribute("aria-busy");
+      document.getElementById("doppelt").textContent = e.data.meldung || "";
+      if (e.data.schluessel) schluesselSetzen(e.data.schluessel);
+    });
+  }
+  loesen.addEventListener("click", () => {
+    if (!eingebettet) {
+      schluesselSetzen(daten.loesung);
+      return;
+    }
+    loesen.disabled = true;
+    loesen.setAttribute("aria-busy", "true");
+    document.getElementById("doppelt").textContent = "Der Löser arbeitet …";
+    window.parent.postMessage({ art: "letterstat-loesen" }, "*");
   });
   document.getElementById("zuruecksetzen").addEventListener("click", () => setzen({}));
   aktualisieren();
