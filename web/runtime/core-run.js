@@ -122,7 +122,15 @@ function joined(chunks) {
 }
 
 function sameBytes(a, b) {
-    return a.length === b.length && a.every((byte, i) => byte === b[i]);
+    if (a.length !== b.length) {
+        return false;
+    }
+    for (let i = 0; i < a.length; ++i) {
+        if (a[i] !== b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 if (typeof module === 'object' && module.exports) {
