@@ -68,6 +68,11 @@ async function letterstatRunCore(factory, wasmModule, args, input, files) {
         }
         FS.writeFile(name, content);
     }
+    // What each given file's node held, so that an untouched file needs no comparison.
+    const untouched = new Map([...given.keys()].map((name) => {
+        const node = FS.lookupPath(name).node;
+        return [name, { node, contents: node.contents, timestamp: node.timestamp }];
+    }));
 
     const status = core.callMain(args.map(String));
     core._fflush(0);
@@ -81,7 +86,12 @@ async function letterstatRunCore(factory, wasmModule, args, input, files) {
             }
             const path = directory + '/' + entry;
             const name = prefix + entry;
-            const mode = FS.stat(path).mode;
+            const node = FS.lookupPath(path).node;
+            const before = untouched.get(name);
+            if (before && before.node === node && before.contents === node.contents && before.timestamp === node.timestamp) {
+                continue;
+            }
+            const mode = node.mode;
             if (FS.isDir(mode)) {
                 walk(path, name + '/');
             } else if (FS.isFile(mode)) {
