@@ -80,8 +80,8 @@ private:
 
 InputReader::InputReader(std::vector<std::string> files, Encoding encoding)
     : Files(std::move(files)), InputEncoding(encoding),
-      Bytes(std::make_unique_for_overwrite<char[]>(PieceBytes)),
-      Decoded(std::make_unique_for_overwrite<char[]>(Utf8Decoder::Capacity(PieceBytes))) {
+      // Left uninitialised, as each read overwrites them.
+      Bytes(new char[PieceBytes]), Decoded(new char[Utf8Decoder::Capacity(PieceBytes)]) {
     if (Files.empty()) {
         Files.push_back("-");
     }

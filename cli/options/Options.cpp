@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -134,11 +135,44 @@ std::optional<std::string> ReadSeed(Options& options, const std::string& value) 
     return std::nullopt;
 }
 
+// A number in decimal digits with an optional sign, point and exponent, as std::from_chars reads
+// it (which not every C++ library has for floating point): no blanks, no "+" in front, no
+// hexadecimal.
+std::optional<double> DecimalNumber(const std::string& value) {
+    std::size_t at = value.starts_with('-') ? 1 : 0;
+    const auto digitsFrom = [&value](std::size_t from) {
+        const std::size_t end = value.find_first_not_of("0123456789", from);
+        return (end == std::string::npos ? value.size() : end) - from;
+    };
+    std::size_t digits = digitsFrom(at);
+    at += digits;
+    if (at < value.size() && value[at] == '.') {
+        const std::size_t decimals = digitsFrom(at + 1);
+        digits += decimals;
+        at += 1 + decimals;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (at < value.size() && (value[at] == 'e' || value[at] == 'E')) {
+        const std::size_t sign =
+            at + 1 < value.size() && (value[at + 1] == '+' || value[at + 1] == '-');
+        const std::size_t powerDigits = digitsFrom(at + 1 + sign);
+        if (powerDigits > 0) {
+            at += 1 + sign + powerDigits;
+        }
+    }
+    if (at != value.size()) {
+        return std::nullopt;
+    }
+    // Out of range, strtod gives infinity or 0, which no option takes either.
+    return std::strtod(value.c_str(), nullptr);
+}
+
 std::optional<std::string> ReadSeconds(Options& options, const std::string& value) {
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-        !(seconds > 0 && seconds <= 3600)) {
+    const auto number = DecimalNumber(value);
+    const double seconds = number.value_or(0);
+    if (!number || !(seconds > 0 && seconds <= 3600)) {
         return "Die Sekunden müssen eine Zahl über 0 und höchstens 3600 sein: " + ShownValue(value);
     }
     options.seconds = seconds;

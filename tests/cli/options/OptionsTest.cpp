@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 namespace letterstat::cli {
 namespace {
 
@@ -69,6 +71,57 @@ TEST(OptionsTest, WholeNumbersInDigitsAloneWithinTheirRange) {
               20);
     EXPECT_EQ(ParseCommandLine({"solve", "caesar", "--seed", "18446744073709551615"}).options.seed,
               18'446'744'073'709'551'615u);
+}
+
+// --seconds reads what std::from_chars reads, and takes it where it is over 0 and at most 3600.
+TEST(OptionsTest, SecondsReadAsTheLibraryReadsANumber) {
+    for (const std::string value : {"1",
+                                    "0.5",
+                                    ".5",
+                                    "5.",
+                                    "-.5",
+                                    "3600",
+                                    "3600.0000001",
+                                    "36e2",
+                                    "3.6E+3",
+                                    "1e-3",
+                                    "1e",
+                                    "1e+",
+                                    "2e-",
+                                    "1.5e3x",
+                                    "+1",
+                                    " 1",
+                                    "1 ",
+                                    "0x1p3",
+                                    "inf",
+                                    "nan",
+                                    "infinity",
+                                    "-0",
+                                    "0",
+                                    ".",
+                                    "-",
+                                    "",
+                                    "e5",
+                                    "1..2",
+                                    "1e400",
+                                    "1e-400",
+                                    "1e-310",
+                                    "4.9e-324",
+                                    "0000001.25",
+                                    "1,5",
+                                    "00.000000000000000000000000000000000000000000001e46"}) {
+        double expected = 0;
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), expected);
+        const bool accepted = !value.empty() && error == std::errc() &&
+                              end == value.data() + value.size() && expected > 0 &&
+                              expected <= 3600;
+        const auto parsed = ParseCommandLine({"solve", "substitution", "--seconds", value});
+        EXPECT_EQ(parsed.usageError.empty(), accepted) << value;
+        if (accepted) {
+            EXPECT_EQ(parsed.options.seconds, expected) << value;
+        }
+    }
 }
 
 TEST(OptionsTest, HelpListsEveryCommandOfTheTable) {

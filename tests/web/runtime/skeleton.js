@@ -1,0 +1,3 @@
+letterstat.ready.then(() => {
+    document.getElementById('zustand').textContent = 'bereit';
+});

@@ -1,0 +1,148 @@
+// One run of letterstat-cli in a fresh instance of the WebAssembly module: the arguments, the
+// standard input as the bytes of a pipe, the named files in the current folder, and back the exit
+// status, standard output and error and every file the run wrote. Shared by the page's worker and
+// by node (web/runtime/node-run.cjs). A fresh instance per run, as the tool keeps state per process.
+'use strict';
+
+async function letterstatRunCore(factory, wasmModule, args, input, files) {
+    const encoder = new TextEncoder();
+    const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
+    const given = new Map(Object.entries(files || {}).map(([name, content]) => [name, bytesOf(content)]));
+    const standardInput = bytesOf(input === undefined || input === null ? '' : input);
+    const stdout = [];
+    const stderr = [];
+
+    const core = await factory({
+        noInitialRun: true,
+        // The environment is read when the runtime starts, before main.
+        preRun: [(module) => {
+            module.ENV.LANG = 'de_DE.UTF-8';
+        }],
+        print() {},
+        printErr() {},
+        // Never the process of node: an exit only ends the call.
+        quit(status, toThrow) {
+            throw toThrow;
+        },
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(wasmModule, imports).then((instance) => receive(instance, wasmModule));
+            return {};
+        },
+    });
+    const FS = core.FS;
+
+    // Standard input, output and error as devices without a position, like pipes: the tool then
+    // reads and writes them as it does `printf … | letterstat-cli ARGS | cat`.
+    let inputAt = 0;
+    const devices = [
+        ['/dev/letterstat-in', 'r', {
+            read(stream, heap, offset, length) {
+                const n = Math.min(length, standardInput.length - inputAt);
+                new Uint8Array(heap.buffer, heap.byteOffset + offset, n)
+                    .set(standardInput.subarray(inputAt, inputAt + n));
+                inputAt += n;
+                return n;
+            },
+        }],
+        ['/dev/letterstat-out', 'w', collector(stdout)],
+        ['/dev/letterstat-err', 'w', collector(stderr)],
+    ];
+    devices.forEach(([path], fd) => FS.close(FS.streams[fd]));
+    devices.forEach(([path, mode, ops], index) => {
+        const device = FS.makedev(100 + index, 0);
+        FS.registerDevice(device, ops);
+        FS.mkdev(path, device);
+        FS.open(path, mode);
+    });
+
+    const folder = '/ordner';
+    FS.mkdir(folder);
+    FS.chdir(folder);
+    for (const [name, content] of given) {
+        const parts = name.split('/').slice(0, -1);
+        for (let i = 1; i <= parts.length; ++i) {
+            const parent = parts.slice(0, i).join('/');
+            if (parent && !FS.analyzePath(parent).exists) {
+                FS.mkdir(parent);
+            }
+        }
+        FS.writeFile(name, content);
+    }
+    // What each given file's node held, so that an untouched file needs no comparison.
+    const untouched = new Map([...given.keys()].map((name) => {
+        const node = FS.lookupPath(name).node;
+        return [name, { node, contents: node.contents, timestamp: node.timestamp }];
+    }));
+
+    const status = core.callMain(args.map(String));
+    core._fflush(0);
+
+    // Every file in the folder that the run made or changed.
+    const written = {};
+    const walk = (directory, prefix) => {
+        for (const entry of FS.readdir(directory)) {
+            if (entry === '.' || entry === '..') {
+                continue;
+            }
+            const path = directory + '/' + entry;
+            const name = prefix + entry;
+            const node = FS.lookupPath(path).node;
+            const before = untouched.get(name);
+            if (before && before.node === node && before.contents === node.contents && before.timestamp === node.timestamp) {
+                continue;
+            }
+            const mode = node.mode;
+            if (FS.isDir(mode)) {
+                walk(path, name + '/');
+            } else if (FS.isFile(mode)) {
+                const content = FS.readFile(path);
+                const before = given.get(name);
+                if (!before || !sameBytes(before, content)) {
+                    written[name] = content;
+                }
+            }
+        }
+    };
+    walk(folder, '');
+    return {
+        status,
+        stdout: joined(stdout),
+        stderr: new TextDecoder().decode(joined(stderr)),
+        files: written,
+    };
+}
+
+function collector(chunks) {
+    return {
+        write(stream, heap, offset, length) {
+            chunks.push(heap.slice(offset, offset + length));
+            return length;
+        },
+    };
+}
+
+function joined(chunks) {
+    const all = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
+    let at = 0;
+    for (const chunk of chunks) {
+        all.set(new Uint8Array(chunk.buffer, chunk.byteOffset, chunk.length), at);
+        at += chunk.length;
+    }
+    return all;
+}
+
+function sameBytes(a, b) {
+    if (a.length !== b.length) {
+        return false;
+    }
+    for (let i = 0; i < a.length; ++i) {
+        if (a[i] !== b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+if (typeof module === 'object' && module.exports) {
+    module.exports = letterstatRunCore;
+}
