@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace letterstat {
@@ -108,6 +109,42 @@ TEST(SolverSuccessRateTest, VigenereWith80LettersPerKeyLetter) {
         }
         EXPECT_GE(periods, 0.97 * windows) << keyLength << ": " << periods << " von " << windows;
         EXPECT_GE(keys, 0.95 * windows) << keyLength << ": " << keys << " von " << windows;
+    }
+}
+
+// Key lengths 3 to 12 with 15 and 20 letters per key letter, where the column coincidence cannot
+// tell the period: windows spread over the whole prose.
+TEST(SolverSuccessRateTest, VigenereWith15And20LettersPerKeyLetter) {
+    const Text& prose = GermanProseLetters();
+    SplitMix64 random(15);
+    struct Target {
+        std::size_t PerKeyLetter;
+        double Share;
+    };
+    for (const Target target : {Target{15, 0.95}, Target{20, 0.98}}) {
+        for (int keyLength = 3; keyLength <= 12; ++keyLength) {
+            const std::size_t length = target.PerKeyLetter * static_cast<std::size_t>(keyLength);
+            const std::size_t step = std::max(length, prose.size() / 120);
+            int windows = 0;
+            int keys = 0;
+            for (std::size_t start = 0; start + length <= prose.size(); start += step) {
+                const Text key = DistinctLetterKey(random, keyLength);
+                const std::vector<Text> texts{testing::Vigenere(prose.substr(start, length), key)};
+                const VigenereSolution solution =
+                    SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+                ++windows;
+                if (solution.Key == key) {
+                    ++keys;
+                } else {
+                    std::cout << length << " Buchstaben ab " << start << ": " << key << " als "
+                              << solution.Key << "\n";
+                }
+            }
+            ASSERT_GE(windows, 100);
+            EXPECT_GE(keys, target.Share * windows)
+                << target.PerKeyLetter << " je Buchstabe, " << keyLength << ": " << keys << " von "
+                << windows;
+        }
     }
 }
 
