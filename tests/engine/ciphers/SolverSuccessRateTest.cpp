@@ -40,6 +40,39 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
 }
 
+// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters.
+TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
+    const Text& prose = GermanProseLetters();
+    struct LengthTarget {
+        std::size_t Length;
+        double Share;
+    };
+    SplitMix64 random(80);
+    for (const LengthTarget target : {LengthTarget{80, 0.60}, LengthTarget{100, 0.75}}) {
+        int windows = 0;
+        int solved = 0;
+        for (std::size_t start = 0; start + target.Length <= prose.size();
+             start += prose.size() / 150) {
+            const Text plain = prose.substr(start, target.Length);
+            const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
+            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
+            ++windows;
+            if (share >= 0.95) {
+                ++solved;
+            } else {
+                std::cout << target.Length << " Buchstaben ab " << start << ": " << share * 100
+                          << " % richtig\n";
+            }
+        }
+        ASSERT_GE(windows, 150);
+        std::cout << target.Length << " Buchstaben: " << solved << " von " << windows
+                  << " gel\xC3\xB6st\n";
+        EXPECT_GE(solved, target.Share * windows)
+            << target.Length << ": " << solved << " von " << windows;
+    }
+}
+
 LetterCountArray CountsOf(const Text& letters) {
     LetterCountArray counts{};
     for (const char c : letters) {
@@ -117,11 +150,11 @@ TEST(SolverSuccessRateTest, VigenereWith80LettersPerKeyLetter) {
 TEST(SolverSuccessRateTest, VigenereWith15And20LettersPerKeyLetter) {
     const Text& prose = GermanProseLetters();
     SplitMix64 random(15);
-    struct Target {
+    struct ColumnTarget {
         std::size_t PerKeyLetter;
         double Share;
     };
-    for (const Target target : {Target{15, 0.95}, Target{20, 0.98}}) {
+    for (const ColumnTarget target : {ColumnTarget{15, 0.95}, ColumnTarget{20, 0.98}}) {
         for (int keyLength = 3; keyLength <= 12; ++keyLength) {
             const std::size_t length = target.PerKeyLetter * static_cast<std::size_t>(keyLength);
             const std::size_t step = std::max(length, prose.size() / 120);
