@@ -1,6 +1,6 @@
 // Measures how often the solvers break windows of the German test prose, by text length, and
 // prints the tables of the README. Not run by CTest; see the README.
-//   letterstat-solver-rates [PROSE-FILE]
+//   letterstat-solver-rates [PROSE-FILE [substitution|caesar|vigenere|affine|transposition]]
 #include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/ciphers/SubstitutionSolver.h"
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace letterstat;
@@ -63,7 +64,8 @@ void Substitution(const Text& prose) {
         "| Buchstaben | Fenster | gelöst (≥ 95 %% richtig) | mittlere Zeit | längste Zeit |\n");
     std::printf("|---:|---:|---:|---:|---:|\n");
     SplitMix64 random(1);
-    for (const std::size_t length : {100u, 150u, 200u, 300u, 400u, 600u, 1000u}) {
+    for (const std::size_t length :
+         {40u, 50u, 60u, 80u, 100u, 150u, 200u, 300u, 400u, 600u, 1000u}) {
         int solved = 0;
         double total = 0;
         double longest = 0;
@@ -110,17 +112,17 @@ void Caesar(const Text& prose) {
     }
 }
 
-void Vigenere(const Text& prose) {
+void Vigenere(const Text& prose, std::size_t perKeyLetter) {
     std::printf(
         "| Schlüssellänge | Buchstaben | Fenster | Periode richtig | Schlüssel richtig |\n");
     std::printf("|---:|---:|---:|---:|---:|\n");
     SplitMix64 random(2);
     for (int keyLength = 3; keyLength <= 12; ++keyLength) {
-        const std::size_t length = 80 * static_cast<std::size_t>(keyLength);
+        const std::size_t length = perKeyLetter * static_cast<std::size_t>(keyLength);
         int periods = 0;
         int keys = 0;
         int windows = 0;
-        for (std::size_t s = 0; s + length <= prose.size(); s += length / 2) {
+        for (std::size_t s = 0; s + length <= prose.size(); s += (length + 1) / 2) {
             Text key;
             while (static_cast<int>(key.size()) < keyLength) {
                 const char letter = static_cast<char>('A' + random.Below(LetterCount));
@@ -206,16 +208,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Testprosa nicht gefunden oder zu kurz\n");
         return 1;
     }
-    std::printf("Einfache Substitution (Vorgaben: 2 s, Startwert 1):\n\n");
-    Substitution(prose);
-    std::printf("\nCaesar (Chi-Quadrat gegen de):\n\n");
-    Caesar(prose);
-    std::printf("\nVigenère, 80 Buchstaben je Schlüsselbuchstabe:\n\n");
-    Vigenere(prose);
-    std::printf("\nAffin, alle 312 Schlüssel:\n\n");
-    Affine(prose);
-    std::printf(
-        "\nSpaltentransposition, Spaltenzahl nicht vorgegeben (Vorgaben: 2 s, Startwert 1):\n\n");
-    Transposition(prose);
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (only.empty() || only == "substitution") {
+        std::printf("Einfache Substitution (Vorgaben: 2 s, Startwert 1):\n\n");
+        Substitution(prose);
+    }
+    if (only.empty() || only == "caesar") {
+        std::printf("\nCaesar (Chi-Quadrat gegen de):\n\n");
+        Caesar(prose);
+    }
+    for (const std::size_t perKeyLetter : {15u, 20u, 80u}) {
+        if (only.empty() || only == "vigenere") {
+            std::printf("\nVigenère, %zu Buchstaben je Schlüsselbuchstabe:\n\n", perKeyLetter);
+            Vigenere(prose, perKeyLetter);
+        }
+    }
+    if (only.empty() || only == "affine") {
+        std::printf("\nAffin, alle 312 Schlüssel:\n\n");
+        Affine(prose);
+    }
+    if (only.empty() || only == "transposition") {
+        std::printf(
+            "\nSpaltentransposition, Spaltenzahl nicht vorgegeben (Vorgaben: 2 s, Startwert 1):\n\n");
+        Transposition(prose);
+    }
     return 0;
 }

@@ -111,9 +111,8 @@ void SolveByCounts(const CommandContext& context, SolveResult& result) {
     result.PeriodGiven = vigenere && options.period.has_value();
     Text key;
     if (result.Letters > 0 && vigenere) {
-        result.Vigenere = VigenereFromTally(survey.Tally(), reference, options.period);
-        result.Vigenere->Refined =
-            RefineVigenereKey(result.Vigenere->Key, survey.Opening(), GermanQuadgrams());
+        result.Vigenere = SolveVigenereTally(survey.Tally(), survey.Opening(), reference,
+                                             GermanQuadgrams(), options.period);
         key = result.Vigenere->Key;
     } else if (result.Letters > 0) {
         CaesarResult caesar;

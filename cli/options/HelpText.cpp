@@ -54,11 +54,15 @@ Quadgrammtafel (höher ist deutscher); sie folgt dem Klartext. caesar und vigene
 reguläre Datei zweimal, erst zum Zählen, dann für den Klartext, und halten so nichts von ihr im
 Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
   caesar                 die Verschiebung k mit dem kleinsten Chi-Quadrat gegen die Referenz
-  vigenere               die Periode aus der Spaltenkoinzidenz (1 bis 20: unter den Perioden mit
-                         mindestens 40 Buchstaben in jeder Spalte die kleinste, deren mittlere
-                         Koinzidenz höchstens 0,010 unter der höchsten liegt), jeder
-                         Schlüsselbuchstabe die Caesar-Verschiebung seiner Spalte (A = 0), dann
-                         mit den Quadgrammen verbessert
+  vigenere               je Periode 1 bis 20 (mindestens 4 Buchstaben je Spalte) ein Schlüssel:
+                         jeder Buchstabe die Caesar-Verschiebung seiner Spalte (A = 0), dann mit den
+                         Quadgrammen verbessert. Gewählt wird die Periode, deren Schlüssel den
+                         ersten 2000 Buchstaben der ersten Datei die höchste mittlere Bewertung je
+                         Quadgramm gibt, abzüglich 0,05 je Schlüsselbuchstabe; ein Schlüssel, der
+                         sich wiederholt, zählt mit seiner kürzeren Periode. Hat jede Spalte jeder
+                         Periode 40 Buchstaben, werden nur die Perioden bewertet, deren mittlere
+                         Spaltenkoinzidenz höchstens 0,020 unter der höchsten liegt. Der gewählte
+                         Schlüssel wird dann an den ersten 10.000 Buchstaben verbessert
   substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen; Schlüssel:
                          26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
                          Geheimbuchstabens

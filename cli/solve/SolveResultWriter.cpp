@@ -116,8 +116,9 @@ std::string TextHead(const SolveResult& result) {
                 static_cast<char>('A' + result.Caesar->Shift) + ")\n";
     } else if (result.Vigenere) {
         text += "Schl\xFCssel: " + result.Vigenere->Key + "\n";
-        text += "Periode: " + std::to_string(result.Vigenere->Period) +
-                (result.PeriodGiven ? " (vorgegeben)\n" : " (aus der Spaltenkoinzidenz)\n");
+        text +=
+            "Periode: " + std::to_string(result.Vigenere->Period) +
+            (result.PeriodGiven ? " (vorgegeben)\n" : " (nach der Bewertung der Schl\xFCssel)\n");
     } else if (result.Substitution) {
         text += "Schl\xFCssel: Geheim ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
         text += "           Klar   " + KeyLetters(result.Substitution->Key) + "\n";

@@ -24,6 +24,30 @@ Text ColumnShiftKey(const LetterTally& tally, int period, const ReferenceTable& 
     return key;
 }
 
+// The fewest letters of the tally in a column of the period.
+Number SmallestColumn(const LetterTally& tally, int period) {
+    Number smallest = tally.Letters();
+    for (const LetterCountArray& column : tally.ColumnCounts(period)) {
+        Number letters = 0;
+        for (const Number count : column) {
+            letters += count;
+        }
+        smallest = std::min(smallest, letters);
+    }
+    return smallest;
+}
+
+// The length of the shortest part of the key that repeated gives the whole key.
+int SmallestRepeat(const Text& key) {
+    const std::size_t n = key.size();
+    for (std::size_t d = 1; d < n; ++d) {
+        if (n % d == 0 && key.compare(d, n - d, key, 0, n - d) == 0) {
+            return static_cast<int>(d);
+        }
+    }
+    return static_cast<int>(n);
+}
+
 // The quadgram index weights of the four letters of a window.
 constexpr std::array<std::uint32_t, 4> PositionWeights = {26 * 26 * 26, 26 * 26, 26, 1};
 
@@ -246,22 +270,77 @@ VigenereSolution VigenereFromTally(const LetterTally& tally, const ReferenceTabl
     VigenereSolution solution;
     std::array<Number, MaxPeriod> smallestColumns{};
     for (int p = 1; p <= MaxPeriod; ++p) {
-        const std::vector<LetterCountArray> columns = tally.ColumnCounts(p);
-        solution.Periods[p - 1] = MeanColumnCoincidence(columns);
-        Number smallest = tally.Letters();
-        for (const LetterCountArray& column : columns) {
-            Number letters = 0;
-            for (const Number count : column) {
-                letters += count;
-            }
-            smallest = std::min(smallest, letters);
-        }
-        smallestColumns[p - 1] = smallest;
+        solution.Periods[p - 1] = MeanColumnCoincidence(tally.ColumnCounts(p));
+        smallestColumns[p - 1] = SmallestColumn(tally, p);
     }
     solution.Period = period ? std::clamp(*period, 1, MaxPeriod)
                              : ChooseVigenerePeriod(solution.Periods, smallestColumns);
     solution.Key = ColumnShiftKey(tally, solution.Period, reference);
     return solution;
+}
+
+VigenereSolution SolveVigenereTally(const LetterTally& tally, std::string_view sample,
+                                    const ReferenceTable& reference, const QuadgramTable& quadgrams,
+                                    std::optional<int> period) {
+    const Text capitals = CapitalsOf(sample);
+    if (period || capitals.size() < 4) {
+        VigenereSolution solution = VigenereFromTally(tally, reference, period);
+        solution.Refined = RefineVigenereKey(solution.Key, capitals, quadgrams);
+        return solution;
+    }
+    const std::string_view scored = std::string_view(capitals).substr(0, PeriodChoiceLetters);
+    const double quadgramCount = static_cast<double>(scored.size() - 3);
+    VigenereSolution best = VigenereFromTally(tally, reference, 1);
+    // Of a long text the column coincidence already tells the key length's multiples from the rest.
+    std::optional<double> highest;
+    bool longColumns = true;
+    for (int p = 1; p <= MaxPeriod; ++p) {
+        longColumns = longColumns && SmallestColumn(tally, p) >= MinColumnLetters;
+        if (best.Periods[p - 1] && (!highest || *best.Periods[p - 1] > *highest)) {
+            highest = best.Periods[p - 1];
+        }
+    }
+    const auto candidate = [&](int p) {
+        return !longColumns || !highest ||
+               (best.Periods[p - 1] && *best.Periods[p - 1] >= *highest - PeriodCandidateMargin);
+    };
+    double bestValue = 0;
+    bool any = false;
+    Text bestShifts;
+    Text plain;
+    for (int p = 1; p <= MaxPeriod; ++p) {
+        if (p > 1 && scored.size() < MinScoredColumnLetters * static_cast<std::size_t>(p)) {
+            break;
+        }
+        if (!candidate(p)) {
+            continue;
+        }
+        Text key = ColumnShiftKey(tally, p, reference);
+        const Text shifts = key;
+        RefineVigenereKey(key, scored, quadgrams);
+        const int repeat = SmallestRepeat(key);
+        key.resize(static_cast<std::size_t>(repeat));
+        plain.assign(scored);
+        DecryptVigenereInPlace(plain, key);
+        const double value = quadgrams.Score(plain) / quadgramCount - PeriodLetterCost * repeat;
+        if (!any || value > bestValue) {
+            any = true;
+            best.Period = repeat;
+            best.Key = std::move(key);
+            bestShifts = repeat == p ? shifts : ColumnShiftKey(tally, repeat, reference);
+            bestValue = value;
+        }
+    }
+    if (!any) { // a long tally, but too short a first text for the candidates
+        best = VigenereFromTally(tally, reference, std::nullopt);
+        best.Refined = RefineVigenereKey(best.Key, capitals, quadgrams);
+        return best;
+    }
+    if (scored.size() < capitals.size()) {
+        RefineVigenereKey(best.Key, capitals, quadgrams);
+    }
+    best.Refined = best.Key != bestShifts;
+    return best;
 }
 
 VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable& reference,
@@ -271,13 +350,9 @@ VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable
         tally.AddLetters(text);
         tally.EndText();
     }
-    VigenereSolution solution = VigenereFromTally(tally, reference, period);
-    if (!texts.empty()) {
-        const std::string_view first = texts.front();
-        solution.Refined =
-            RefineVigenereKey(solution.Key, first.substr(0, RefinementLetters), quadgrams);
-    }
-    return solution;
+    const std::string_view first = texts.empty() ? std::string_view() : texts.front();
+    return SolveVigenereTally(tally, first.substr(0, RefinementLetters), reference, quadgrams,
+                              period);
 }
 
 void DecryptVigenereInPlace(Text& letters, std::string_view key) {

@@ -22,6 +22,21 @@ inline constexpr double PeriodCoincidenceMargin = 0.010;
 // Most letters of the first text on which the quadgram refinement of a key is scored.
 inline constexpr std::size_t RefinementLetters = 10000;
 
+// Fewest letters of the sample per column for a period to be a candidate of the choice by score.
+inline constexpr std::size_t MinScoredColumnLetters = 4;
+
+// What each key letter costs in the mean quadgram value of the sample: a longer key fits short
+// columns better by chance, so without it a multiple of the key length would often win.
+inline constexpr double PeriodLetterCost = 0.05;
+
+// Most letters of the sample on which the periods are scored; the chosen key is then refined on
+// the whole sample.
+inline constexpr std::size_t PeriodChoiceLetters = 2000;
+
+// Once every column of every period holds MinColumnLetters letters, only the periods whose mean
+// column coincidence comes this close to the highest are scored: the key length and its multiples.
+inline constexpr double PeriodCandidateMargin = 0.020;
+
 // A Vigenère key found from the statistics, and the figures it rests on.
 struct VigenereSolution {
     int Period = 1;
@@ -46,10 +61,21 @@ VigenereSolution VigenereFromTally(const LetterTally& tally, const ReferenceTabl
 // score, while that raises it; whether a letter changed.
 bool RefineVigenereKey(Text& key, std::string_view sample, const QuadgramTable& quadgrams);
 
+// The period and key from the tally and a sample of the first text: for each candidate period
+// (1 to MaxPeriod, at least MinScoredColumnLetters letters of the scored part in every column; of
+// a long text only those within PeriodCandidateMargin of the highest column coincidence) the
+// column shifts refined on the first PeriodChoiceLetters letters of the sample, and the period
+// whose key gives them the highest mean quadgram value, less PeriodLetterCost for each key letter
+// (ties: the smaller period); that key is then refined on the whole sample. A given period is
+// taken as it is; a sample of fewer than four letters leaves the column coincidence to choose.
+// The column coincidences are kept for every period.
+VigenereSolution SolveVigenereTally(const LetterTally& tally, std::string_view sample,
+                                    const ReferenceTable& reference, const QuadgramTable& quadgrams,
+                                    std::optional<int> period);
+
 // Breaks a Vigenère cipher of the cleaned texts, each enciphered on its own from its first
-// letter: the period from the column coincidence (or the given one, 1 to MaxPeriod), each key
-// letter the Caesar shift of its column against the reference, then each key letter in turn set
-// to the one of the 26 that gives the first text the highest quadgram score, while that raises it.
+// letter: SolveVigenereTally on the tally of all texts and the first RefinementLetters letters of
+// the first text.
 VigenereSolution SolveVigenere(std::span<const Text> texts, const ReferenceTable& reference,
                                const QuadgramTable& quadgrams, std::optional<int> period);
 

@@ -3,7 +3,7 @@
 namespace letterstat {
 
 const QuadgramTable& GermanQuadgrams() {
-    static const QuadgramTable table(GermanQuadgramCounts());
+    static const QuadgramTable table(GermanQuadgramLevels());
     return table;
 }
 

@@ -6,8 +6,8 @@
 
 namespace letterstat {
 
-// The quadgram counts of the built-in German corpus, sorted by quadgram.
-std::span<const QuadgramCount> GermanQuadgramCounts();
+// The built-in German table in its byte form (engine/data/make_german_quadgrams.sh).
+QuadgramLevels GermanQuadgramLevels();
 
 // The table of the built-in German corpus, made on first use.
 const QuadgramTable& GermanQuadgrams();

@@ -87,6 +87,18 @@ QuadgramTable::QuadgramTable(std::span<const QuadgramCount> counts)
     finish();
 }
 
+QuadgramTable::QuadgramTable(const QuadgramLevels& levels)
+    : Memory(Size * sizeof(float)), Logs(static_cast<float*>(Memory.Data())),
+      FloorValue(levels.Lowest), TotalCount(levels.Total) {
+    std::size_t given = 0;
+    for (const std::string_view piece : levels.Pieces) {
+        for (const char byte : piece.substr(0, Size - given)) {
+            Logs[given++] = levels.Lowest + levels.Step * static_cast<unsigned char>(byte);
+        }
+    }
+    std::fill(Logs + given, Logs + Size, levels.Lowest);
+}
+
 double QuadgramTable::Score(std::string_view text) const {
     QuadgramScore score(*this);
     score.Add(text);

@@ -15,6 +15,15 @@ struct QuadgramCount {
     std::uint32_t Count;
 };
 
+// A table in its built-in form: one byte a quadgram, by index, standing for the base-10
+// log-probability Lowest + Step × byte.
+struct QuadgramLevels {
+    std::span<const std::string_view> Pieces; // the 26^4 bytes in order, cut into pieces
+    float Lowest = 0;
+    float Step = 0;
+    std::uint64_t Total = 0; // the quadgrams counted in the corpus
+};
+
 // The base-10 log-probabilities of all 26^4 quadgrams of a corpus, with a floor for those it lacks.
 class QuadgramTable {
 public:
@@ -22,6 +31,9 @@ public:
 
     // Counts must hold capitals only; a quadgram listed twice adds up.
     explicit QuadgramTable(std::span<const QuadgramCount> counts);
+
+    // The values of a table in its built-in form; missing bytes count as 0.
+    explicit QuadgramTable(const QuadgramLevels& levels);
 
     // The quadgram of the letter indices a, b, c, d (0 to 25) as one number.
     static constexpr std::uint32_t Index(unsigned a, unsigned b, unsigned c, unsigned d) {
@@ -33,7 +45,8 @@ public:
     // All Size values, by index.
     const float* Values() const { return Logs; }
 
-    // The value of a quadgram the corpus lacks: a hundredth of one occurrence.
+    // The lowest value: of a table of counts, that of a quadgram the corpus lacks, a hundredth of
+    // one occurrence.
     float Floor() const { return FloorValue; }
 
     // The number of quadgrams counted in the corpus.

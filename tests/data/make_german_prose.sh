@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the German prose of the solver tests: the files anekdoten and witze of Debian's
-# fortunes-de (GPL-2+), which the quadgram counts leave out, the jokes up to about 40 KB, without
-# attribution lines, in Windows-1252.
+# fortunes-de (GPL-2+), the jokes up to about 40 KB, without attribution lines, in Windows-1252.
+# The quadgram counts (engine/data/make_german_quadgrams.sh) leave out every fortune of it.
 #
 #   tests/data/make_german_prose.sh
 set -euo pipefail

@@ -165,7 +165,8 @@ TEST(CliSolveTest, PrintsTheKeyThePlaintextAndTheScoreInGerman) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("Chiffre: Vigen\xC3\xA8re\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("Schl\xC3\xBCssel: EIS\n"), std::string::npos);
-    EXPECT_NE(result.out.find("Periode: 3 (aus der Spaltenkoinzidenz)\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Periode: 3 (nach der Bewertung der Schlüssel)\n"),
+              std::string::npos);
     // The score follows the plaintext, which goes out as it is decrypted.
     EXPECT_NE(result.out.find("Klartext:\n" + plain + "\nBewertung: -"), std::string::npos)
         << result.out;

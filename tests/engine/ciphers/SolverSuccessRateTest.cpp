@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -40,6 +41,39 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     }
     ASSERT_GE(windows, 150);
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
+}
+
+// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters.
+TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
+    const Text& prose = GermanProseLetters();
+    struct LengthTarget {
+        std::size_t Length;
+        double Share;
+    };
+    SplitMix64 random(80);
+    for (const LengthTarget target : {LengthTarget{80, 0.60}, LengthTarget{100, 0.75}}) {
+        int windows = 0;
+        int solved = 0;
+        for (std::size_t start = 0; start + target.Length <= prose.size();
+             start += prose.size() / 150) {
+            const Text plain = prose.substr(start, target.Length);
+            const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
+            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
+            ++windows;
+            if (share >= 0.95) {
+                ++solved;
+            } else {
+                std::cout << target.Length << " Buchstaben ab " << start << ": " << share * 100
+                          << " % richtig\n";
+            }
+        }
+        ASSERT_GE(windows, 150);
+        std::cout << target.Length << " Buchstaben: " << solved << " von " << windows
+                  << " gel\xC3\xB6st\n";
+        EXPECT_GE(solved, target.Share * windows)
+            << target.Length << ": " << solved << " von " << windows;
+    }
 }
 
 LetterCountArray CountsOf(const Text& letters) {
@@ -182,6 +216,42 @@ TEST(SolverSuccessRateTest, TranspositionOf5To10ColumnsWith10Rows) {
 
 TEST(SolverSuccessRateTest, TranspositionOf11To15ColumnsWith15Rows) {
     ExpectTranspositionsSolved(11, 15, 15, 30, 0.90);
+}
+
+// Key lengths 3 to 12 with 15 and 20 letters per key letter, where the column coincidence cannot
+// tell the period: windows spread over the whole prose.
+TEST(SolverSuccessRateTest, VigenereWith15And20LettersPerKeyLetter) {
+    const Text& prose = GermanProseLetters();
+    SplitMix64 random(15);
+    struct ColumnTarget {
+        std::size_t PerKeyLetter;
+        double Share;
+    };
+    for (const ColumnTarget target : {ColumnTarget{15, 0.95}, ColumnTarget{20, 0.98}}) {
+        for (int keyLength = 3; keyLength <= 12; ++keyLength) {
+            const std::size_t length = target.PerKeyLetter * static_cast<std::size_t>(keyLength);
+            const std::size_t step = std::max(length, prose.size() / 120);
+            int windows = 0;
+            int keys = 0;
+            for (std::size_t start = 0; start + length <= prose.size(); start += step) {
+                const Text key = DistinctLetterKey(random, keyLength);
+                const std::vector<Text> texts{testing::Vigenere(prose.substr(start, length), key)};
+                const VigenereSolution solution =
+                    SolveVigenere(texts, GermanReference(), GermanQuadgrams(), std::nullopt);
+                ++windows;
+                if (solution.Key == key) {
+                    ++keys;
+                } else {
+                    std::cout << length << " Buchstaben ab " << start << ": " << key << " als "
+                              << solution.Key << "\n";
+                }
+            }
+            ASSERT_GE(windows, 100);
+            EXPECT_GE(keys, target.Share * windows)
+                << target.PerKeyLetter << " je Buchstabe, " << keyLength << ": " << keys << " von "
+                << windows;
+        }
+    }
 }
 
 } // namespace

@@ -197,8 +197,10 @@ TEST(VigenereSolverTest, BreaksRealProse) {
         std::size_t Letters;
         Text Key;
     };
-    const VigenereKeyCase cases[] = {
-        {3000, "GEHEIMNIS"}, {600, "KRYPTO"}, {300, "Q"}, {1200, "ABC"}};
+    // From 15 letters a column on, too short for the column coincidence; "A" is plain German.
+    const VigenereKeyCase cases[] = {{3000, "GEHEIMNIS"},   {600, "KRYPTO"}, {300, "Q"},
+                                     {1200, "ABC"},         {90, "KRYPTO"},  {45, "XQJ"},
+                                     {180, "WORTSCHLANGE"}, {200, "A"},      {12000, "ZUFALL"}};
     for (const auto& [letters, key] : cases) {
         const std::vector<Text> texts{
             testing::Vigenere(testing::GermanProseLetters().substr(2000, letters), key)};

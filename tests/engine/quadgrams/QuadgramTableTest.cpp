@@ -51,30 +51,41 @@ TEST(QuadgramTableTest, ScoresTheOverlappingQuadgramsOfTheLetters) {
     }
 }
 
-TEST(QuadgramTableTest, GermanCountsAreSortedCapitalQuadgrams) {
-    const auto counts = GermanQuadgramCounts();
-    ASSERT_GT(counts.size(), 10000u);
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        ASSERT_EQ(std::strlen(counts[i].Letters), 4u) << i;
-        ASSERT_TRUE(std::all_of(counts[i].Letters, counts[i].Letters + 4, [](char c) {
-            return c >= 'A' && c <= 'Z';
-        })) << counts[i].Letters;
-        ASSERT_GT(counts[i].Count, 0u) << counts[i].Letters;
-        if (i > 0) {
-            ASSERT_LT(std::strcmp(counts[i - 1].Letters, counts[i].Letters), 0) << i;
-        }
+TEST(QuadgramTableTest, TakesTheValuesOfTheByteFormAndTheLowestForMissingBytes) {
+    const std::string_view pieces[] = {std::string_view("\x00\x01", 2), "\xFF", "", "\x20"};
+    const QuadgramTable table(QuadgramLevels{pieces, -10.0f, 1.0f / 32, 7});
+    EXPECT_EQ(table.Total(), 7u);
+    EXPECT_EQ(table.Floor(), -10.0f);
+    EXPECT_EQ(table.LogProbability(0), -10.0f);
+    EXPECT_EQ(table.LogProbability(1), -10.0f + 1.0f / 32);
+    EXPECT_EQ(table.LogProbability(2), -10.0f + 255.0f / 32);
+    EXPECT_EQ(table.LogProbability(3), -9.0f);
+    EXPECT_EQ(table.LogProbability(4), -10.0f);
+    EXPECT_EQ(table.LogProbability(QuadgramTable::Size - 1), -10.0f);
+}
+
+TEST(QuadgramTableTest, GermanLevelsHoldEveryQuadgram) {
+    const QuadgramLevels levels = GermanQuadgramLevels();
+    std::size_t bytes = 0;
+    for (const std::string_view piece : levels.Pieces) {
+        bytes += piece.size();
     }
-    EXPECT_GT(GermanQuadgrams().Total(), 1000000u);
+    EXPECT_EQ(bytes, QuadgramTable::Size);
+    EXPECT_GT(levels.Total, 1000000u);
+    EXPECT_EQ(GermanQuadgrams().Total(), levels.Total);
+    const char byte = levels.Pieces['I' - 'A'][IndexOf("ICHT") % (26 * 26 * 26)];
+    EXPECT_EQ(GermanQuadgrams().LogProbability(IndexOf("ICHT")),
+              levels.Lowest + levels.Step * static_cast<unsigned char>(byte));
 }
 
 TEST(QuadgramTableTest, GermanTableKnowsGerman) {
     const QuadgramTable& table = GermanQuadgrams();
-    // Common German quadgrams lie far above the floor, and far above quadgrams German avoids.
+    // Common German quadgrams lie far above the quadgrams German avoids.
     for (const char* common : {"EINE", "ICHT", "SCHE", "UNDD", "LICH"}) {
         EXPECT_GT(table.LogProbability(IndexOf(common)), -3.5f) << common;
     }
     for (const char* rare : {"QXJZ", "XQQX", "JJJJ"}) {
-        EXPECT_EQ(table.LogProbability(IndexOf(rare)), table.Floor()) << rare;
+        EXPECT_LT(table.LogProbability(IndexOf(rare)), -8.0f) << rare;
     }
     // The held-out prose scores higher than its own letters reversed or shifted by one.
     const Text& prose = testing::GermanProseLetters();
