@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace letterstat::testing {
 
@@ -21,6 +23,28 @@ inline const Text& GermanProseLetters() {
         return bytes.str().empty() ? Text() : NormalizeText(state, bytes.str());
     }();
     return letters;
+}
+
+// The places in GermanProseLetters() where a word begins, so that a window can open as a message
+// does: each blank-separated word of the prose cleaned on its own, as cleaning works letter by
+// letter.
+inline const std::vector<std::size_t>& GermanProseWordStarts() {
+    static const std::vector<std::size_t> starts = [] {
+        std::ifstream file(LETTERSTAT_GERMAN_PROSE, std::ios::binary);
+        std::vector<std::size_t> found;
+        std::size_t letters = 0;
+        std::string word;
+        AnalysisState state;
+        while (file >> word) {
+            const std::size_t length = NormalizeText(state, word).size();
+            if (length > 0) {
+                found.push_back(letters);
+            }
+            letters += length;
+        }
+        return found;
+    }();
+    return starts;
 }
 
 // A random simple substitution key drawn from the generator.

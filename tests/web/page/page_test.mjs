@@ -12,7 +12,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { launchBrowser } from "./PageBrowsers.mjs";
+import { launch, requirePage } from "../support/browsers.mjs";
 import { installStandIn } from "./StandInRuntime.mjs";
 
 const options = {};
@@ -42,11 +42,8 @@ const close = (shown, exact, name) => {
   assert.ok(Math.abs(shown - exact) <= 5e-5 * Math.max(1, Math.abs(exact)), name + ": " + shown + " ≠ " + exact);
 };
 
-const launched = await launchBrowser(browserName);
-if (launched.reason) {
-  console.log("ÜBERSPRUNGEN (" + browserName + "): " + launched.reason);
-  process.exit(77);
-}
+requirePage(pagePath);
+const browser = await launch(browserName);
 
 let failed = 0;
 async function check(name, body) {
@@ -70,7 +67,7 @@ const vigenere = (t, key) => Array.from(t, (c, i) => shift(c, key.charCodeAt(i %
 const prose = native(["clean", "--encoding", "cp1252", join(source, "tests", "data", "german-prose-cp1252.txt")])
   .toString("latin1").trim();
 
-const page = await launched.browser.newPage();
+const page = await browser.newPage();
 const errors = [];
 page.on("pageerror", (error) => errors.push(String(error)));
 if (process.env.LETTERSTAT_PAGE_DEBUG) page.on("console", (m) => console.log("     console: " + m.text()));
@@ -461,7 +458,7 @@ try {
 
   await check("no script errors", async () => { assert.deepEqual(errors, []); });
 } finally {
-  await launched.close();
+  await browser.close();
   rmSync(work, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);
