@@ -144,11 +144,22 @@ const Analysen = (function () {
         ziel.append(W.el("p", null, "Wahrscheinlich: ", W.el("strong", { "data-wert": "art", "data-art": d.kind, text: art[d.kind] || d.kind }),
           d.period ? " mit der Periode " + d.period : "", "."));
         ziel.append(W.tabelle("Kennzahlen der Einschätzung", ["Kennzahl", "Wert"],
-          Object.entries(d.figures || {}).map(([k, v]) => [k, typeof v === "number" ? W.zahl(v) : JSON.stringify(v)])));
+          Object.entries(d.figures || {}).map(([k, v]) => [kennzahl[k] || k, typeof v === "number" ? W.zahl(v) : "kein Wert"])));
       },
       formen: [{ name: "JSON", datei: "art.json", art: "application/json", eigene: true }],
     },
   ];
+
+  // The German names of the figures that identify judges by.
+  const kennzahl = {
+    letters: "Buchstaben",
+    ioc: "Koinzidenzindex",
+    chiSquarePerLetter: "Chi-Quadrat je Buchstabe",
+    quadgramPerLetter: "Quadgramme je Quadgramm",
+    period: "Periode mit dem größten Anstieg",
+    periodIoc: "Koinzidenz der Spalten dieser Periode",
+    periodRise: "Anstieg in den Spalten",
+  };
 
   // The solvers of `solve`: which fields they use and how their key reads.
   const loeser = [
