@@ -16,6 +16,9 @@
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramScore.h"
 
+#include <array>
+#include <vector>
+
 namespace letterstat::cli {
 
 namespace {
@@ -128,6 +131,20 @@ void SolveByCounts(const CommandContext& context, SolveResult& result) {
         [&] { decryptor.EndText(); }, [&](TextConsumer& consumer) { input.Again(consumer); });
 }
 
+// Writes the held letters deciphered through a table that gives each ciphertext letter its
+// plaintext letter.
+void WriteThroughTable(const CommandContext& context, SolveResult& result,
+                       const std::array<char, LetterCount>& table, const CleanedTexts& input) {
+    WriteResult(
+        context, result,
+        [&table](char* letters, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                letters[i] = table[static_cast<unsigned char>(letters[i] - 'A')];
+            }
+        },
+        [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
+}
+
 // Substitution: the hill climbing works on all the letters at once.
 void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
@@ -144,15 +161,8 @@ void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
         settings.Seconds = options.seconds;
         result.Substitution = SolveSubstitution(input.Joined(), GermanQuadgrams(), settings);
     }
-    const SubstitutionKey key = result.Substitution ? result.Substitution->Key : IdentityKey();
-    WriteResult(
-        context, result,
-        [&key](char* letters, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i) {
-                letters[i] = key[static_cast<unsigned char>(letters[i] - 'A')];
-            }
-        },
-        [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
+    WriteThroughTable(context, result,
+                      result.Substitution ? result.Substitution->Key : IdentityKey(), input);
 }
 
 // Affine: all keys are scored on all the letters at once.
@@ -166,15 +176,9 @@ void SolveAffineText(const CommandContext& context, SolveResult& result) {
     if (result.Letters > 0) {
         result.Affine = SolveAffine(input.Joined(), GermanQuadgrams());
     }
-    const auto table = AffineDecryptionTable(result.Affine ? result.Affine->Key : AffineKey());
-    WriteResult(
-        context, result,
-        [&table](char* letters, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i) {
-                letters[i] = table[static_cast<unsigned char>(letters[i] - 'A')];
-            }
-        },
-        [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
+    WriteThroughTable(context, result,
+                      AffineDecryptionTable(result.Affine ? result.Affine->Key : AffineKey()),
+                      input);
 }
 
 // Transposition: each file's letters are put back into their columns whole, so the plaintext
