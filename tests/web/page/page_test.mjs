@@ -73,14 +73,23 @@ page.on("pageerror", (error) => errors.push(String(error)));
 if (process.env.LETTERSTAT_PAGE_DEBUG) page.on("console", (m) => console.log("     console: " + m.text()));
 page.on("dialog", (dialog) => dialog.dismiss().catch(() => {}));
 if (runtime === "standin") await installStandIn(page, cli);
-// Keeps what each download would save, so the test can compare it with the native tool.
+// Keeps what each download would save, so the test can compare it with the native tool. The blob
+// itself is kept when its address is made: the page may revoke the address at once, and the
+// page's policy allows no fetch() of it anyway.
 await page.evaluateOnNewDocument(() => {
   window.gespeichert = {};
+  const blobs = new Map();
+  const create = URL.createObjectURL;
+  URL.createObjectURL = function (object) {
+    const address = create.call(URL, object);
+    if (object instanceof Blob) blobs.set(address, object);
+    return address;
+  };
   const click = HTMLAnchorElement.prototype.click;
   HTMLAnchorElement.prototype.click = function () {
-    if (this.download && this.href.startsWith("blob:")) {
+    if (this.download && blobs.has(this.href)) {
       const name = this.download;
-      window.gespeichert[name] = fetch(this.href).then((r) => r.arrayBuffer()).then((b) => Array.from(new Uint8Array(b)));
+      window.gespeichert[name] = blobs.get(this.href).arrayBuffer().then((b) => Array.from(new Uint8Array(b)));
       return undefined;
     }
     return click.call(this);
