@@ -9,6 +9,10 @@
 
   // ---- Text, files and the character count ----
   let bloeckeAktiv = false;
+  // The plaintext shown in the page is cut here: laying out millions of letters would hold the page
+  // for seconds, and the download has it all.
+  const GezeigteBuchstaben = 20000;
+
   function zeichenZaehlen() {
     const t = text.value;
     let n = t.length;
@@ -273,12 +277,17 @@
       const ergebnis = await loesen(l.art, zusatz, sekunden);
       if (!ergebnis) return;
       const d = JSON.parse(ergebnis.text);
+      const klartext = d.plaintext || "";
       ziel.replaceChildren(
         W.el("h3", { text: l.name + ": Ergebnis" }),
         W.el("p", null, "Schlüssel: ", W.el("strong", { class: "mono", "data-wert": "schluessel", text: l.schluessel(d) })),
         W.el("p", { text: "Bewertung: " + W.zahl(d.score) + " bei " + d.letters + " Buchstaben." }),
         W.el("h4", { text: "Klartext in Fünferblöcken" }),
-        W.el("p", { class: "bloecke mono", "data-wert": "klartext", tabindex: "0", text: W.fuenferBloecke(d.plaintext || "") }),
+        W.el("p", { class: "bloecke mono", "data-wert": "klartext", tabindex: "0", text: W.fuenferBloecke(klartext.slice(0, GezeigteBuchstaben)) }),
+        klartext.length > GezeigteBuchstaben
+          ? W.el("p", { class: "hinweis", text: "Gezeigt sind die ersten " + GezeigteBuchstaben.toLocaleString("de-DE") + " von " +
+              klartext.length.toLocaleString("de-DE") + " Buchstaben; den ganzen Klartext enthält die JSON-Datei." })
+          : "",
         formenLeiste([{ name: "JSON", datei: "loesung-" + l.art + ".json", art: "application/json", eigene: true }],
           [], false, ergebnis));
     } catch (err) {
