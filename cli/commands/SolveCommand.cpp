@@ -131,6 +131,17 @@ void SolveByCounts(const CommandContext& context, SolveResult& result) {
         [&] { decryptor.EndText(); }, [&](TextConsumer& consumer) { input.Again(consumer); });
 }
 
+// Reads and holds the cleaned letters of every input, for the solvers that need them all at once.
+CleanedTexts ReadAllLetters(const CommandContext& context, SolveResult& result) {
+    CleanedTexts input;
+    context.input.Read(input);
+    if (input.CharactersRead() == 0) {
+        throw CliFailure(EmptyInputMessage);
+    }
+    result.Letters = input.LetterTotal();
+    return input;
+}
+
 // Writes the held letters deciphered through a table that gives each ciphertext letter its
 // plaintext letter.
 void WriteThroughTable(const CommandContext& context, SolveResult& result,
@@ -148,12 +159,7 @@ void WriteThroughTable(const CommandContext& context, SolveResult& result,
 // Substitution: the hill climbing works on all the letters at once.
 void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
-    CleanedTexts input;
-    context.input.Read(input);
-    if (input.CharactersRead() == 0) {
-        throw CliFailure(EmptyInputMessage);
-    }
-    result.Letters = input.LetterTotal();
+    const CleanedTexts input = ReadAllLetters(context, result);
     result.Seed = options.seed;
     if (result.Letters > 0) {
         SubstitutionSettings settings;
@@ -167,12 +173,7 @@ void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
 
 // Affine: all keys are scored on all the letters at once.
 void SolveAffineText(const CommandContext& context, SolveResult& result) {
-    CleanedTexts input;
-    context.input.Read(input);
-    if (input.CharactersRead() == 0) {
-        throw CliFailure(EmptyInputMessage);
-    }
-    result.Letters = input.LetterTotal();
+    const CleanedTexts input = ReadAllLetters(context, result);
     if (result.Letters > 0) {
         result.Affine = SolveAffine(input.Joined(), GermanQuadgrams());
     }
@@ -185,12 +186,7 @@ void SolveAffineText(const CommandContext& context, SolveResult& result) {
 // goes out from the deciphered texts.
 void SolveTranspositionText(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
-    CleanedTexts input;
-    context.input.Read(input);
-    if (input.CharactersRead() == 0) {
-        throw CliFailure(EmptyInputMessage);
-    }
-    result.Letters = input.LetterTotal();
+    const CleanedTexts input = ReadAllLetters(context, result);
     result.Seed = options.seed;
     result.ColumnsGiven = options.columns.has_value();
     std::vector<Text> plaintexts = input.Texts();
