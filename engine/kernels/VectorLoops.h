@@ -115,7 +115,8 @@ inline constexpr std::size_t MaxShift = 40;
 // Adds to counts[s - 1], for s from 1 to MaxShift, how many of the n bytes from b on equal the byte
 // s before them; the MaxShift bytes before b must be readable. Each shift is compared a whole
 // vector at a time into 8-bit tallies, a group of shifts a pass, so that the tallies stay in
-// registers. ByteVector: of 32 bytes, or of 64 where the level has registers that wide.
+// registers. ByteVector: of 16, 32 or 64 bytes, as wide as the level's registers.
+using ByteVector16 = unsigned char __attribute__((vector_size(16)));
 using ByteVector32 = unsigned char __attribute__((vector_size(32)));
 using ByteVector64 = unsigned char __attribute__((vector_size(64)));
 template <class ByteVector>
