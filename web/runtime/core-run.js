@@ -4,7 +4,10 @@
 // by node (web/runtime/node-run.cjs). A fresh instance per run, as the tool keeps state per process.
 'use strict';
 
-async function letterstatRunCore(factory, wasmModule, args, input, files) {
+// options.ownsFiles: the file contents may become the files themselves instead of copies, as the
+// caller will not use them again.
+async function letterstatRunCore(factory, wasmModule, args, input, files, options) {
+    const ownsFiles = Boolean(options && options.ownsFiles);
     const encoder = new TextEncoder();
     const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
     const given = new Map(Object.entries(files || {}).map(([name, content]) => [name, bytesOf(content)]));
@@ -66,7 +69,7 @@ async function letterstatRunCore(factory, wasmModule, args, input, files) {
                 FS.mkdir(parent);
             }
         }
-        FS.writeFile(name, content);
+        FS.writeFile(name, content, { canOwn: ownsFiles });
     }
     // What each given file's node held, so that an untouched file needs no comparison.
     const untouched = new Map([...given.keys()].map((name) => {

@@ -25,6 +25,54 @@
     // Workers that finished a run wait here for the next.
     const idle = [];
 
+    // A run's input and files travel to its worker in one buffer that is handed over rather than
+    // copied, and the buffer comes back with the result to carry a later run's: mapping a fresh
+    // buffer of many megabytes costs far more than filling one. At most SpareCarriers are kept.
+    const SpareCarriers = 2;
+    const spare = [];
+    const encoder = new TextEncoder();
+
+    function takeCarrier(size) {
+        const fits = spare.findIndex((buffer) => buffer.byteLength >= size);
+        return fits >= 0 ? spare.splice(fits, 1)[0] : new ArrayBuffer(size);
+    }
+
+    function giveBack(buffer) {
+        if (buffer && buffer.byteLength > 0) {
+            spare.push(buffer);
+            spare.sort((a, b) => a.byteLength - b.byteLength);
+            if (spare.length > SpareCarriers) {
+                spare.shift();
+            }
+        }
+    }
+
+    // The input and each file as a place {at, length} in one carrier; a string is taken as UTF-8.
+    function pack(input, files) {
+        const values = [input, ...Object.values(files)];
+        // UTF-8 needs at most three bytes for each UTF-16 unit.
+        const room = values.reduce((sum, value) => sum + (typeof value === 'string' ? value.length * 3 : value.byteLength), 0);
+        const carrier = takeCarrier(room);
+        const bytes = new Uint8Array(carrier);
+        let at = 0;
+        const places = values.map((value) => {
+            const start = at;
+            if (typeof value === 'string') {
+                at += encoder.encodeInto(value, bytes.subarray(at)).written;
+            } else {
+                bytes.set(ArrayBuffer.isView(value) ? new Uint8Array(value.buffer, value.byteOffset, value.byteLength) : new Uint8Array(value), at);
+                at += value.byteLength;
+            }
+            return { at: start, length: at - start };
+        });
+        const names = Object.keys(files);
+        return {
+            carrier,
+            input: places[0],
+            files: Object.fromEntries(names.map((name, index) => [name, places[index + 1]])),
+        };
+    }
+
     function abortError() {
         return new DOMException('Der Lauf wurde abgebrochen.', 'AbortError');
     }
@@ -56,6 +104,7 @@
             };
             worker.onmessage = (event) => {
                 finish();
+                giveBack(event.data.carrier);
                 if (event.data.error) {
                     worker.terminate();
                     reject(new Error(event.data.error));
@@ -69,12 +118,8 @@
                 worker.terminate();
                 reject(new Error(event.message || 'Fehler im Worker'));
             };
-            worker.postMessage({
-                wasmModule,
-                args: Array.from(args || [], String),
-                input: input === undefined || input === null ? '' : input,
-                files: files || {},
-            });
+            const packed = pack(input === undefined || input === null ? '' : input, files || {});
+            worker.postMessage({ wasmModule, args: Array.from(args || [], String), ...packed }, [packed.carrier]);
         });
     }
 

@@ -192,10 +192,20 @@ async function runAll() {
             const pending = letterstat.run(['solve', 'substitution', '--seconds', '30'], 'QWERTZUIOP'.repeat(50), {}, { signal: controller.signal });
             controller.abort();
             const aborted = await pending.then(() => 'beendet', (error) => error.name);
-            return { clean: new TextDecoder().decode(asText.stdout), aborted };
+            // A view into a larger buffer gives only its own bytes, and the caller's bytes stay as
+            // they were, however the runtime carries them to the worker.
+            const whole = new TextEncoder().encode('xx Hallo Welt! yy');
+            const part = whole.subarray(3, 14);
+            const fromFile = await letterstat.run(['clean', 'a.txt'], '', { 'a.txt': part });
+            const fromInput = await letterstat.run(['clean'], part);
+            return { clean: new TextDecoder().decode(asText.stdout), aborted,
+                parts: [fromFile, fromInput].map((r) => new TextDecoder().decode(r.stdout)),
+                whole: new TextDecoder().decode(whole) };
         });
         assert.equal(extra.clean, 'GROESSE\n');
         assert.equal(extra.aborted, 'AbortError');
+        assert.deepEqual(extra.parts, ['HALLOWELT\n', 'HALLOWELT\n']);
+        assert.equal(extra.whole, 'xx Hallo Welt! yy');
         const foreign = requests.filter((address) => !isLocal(address));
         assert.deepEqual(foreign, [], 'Anfragen außerhalb von file:, data: und blob:');
         assert.deepEqual(policyErrors, [], 'Verstöße gegen die Content-Security-Policy');
