@@ -8,11 +8,11 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr int Width = 960;
-constexpr int Height = 360;
-constexpr PlotArea Plot{80, 78, Width - 80 - 16, Height - 78 - 56};
-constexpr int MaxTicks = 8;
-constexpr const char* BarColour = "#3f7f3f";
+constexpr int Width = BarChartFrame::Width;
+constexpr int Height = BarChartFrame::Height;
+constexpr PlotArea Plot = BarChartFrame::Plot;
+constexpr int MaxTicks = BarChartFrame::MaxTicks;
+constexpr const char* BarColour = BarChartFrame::BarColour;
 
 } // namespace
 

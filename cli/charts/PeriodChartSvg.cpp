@@ -10,12 +10,12 @@ namespace letterstat::cli {
 
 namespace {
 
-constexpr int Width = 960;
-constexpr int Height = 360;
-constexpr PlotArea Plot{80, 78, Width - 80 - 16, Height - 78 - 56};
-constexpr int MaxTicks = 8;
+constexpr int Width = BarChartFrame::Width;
+constexpr int Height = BarChartFrame::Height;
+constexpr PlotArea Plot = BarChartFrame::Plot;
+constexpr int MaxTicks = BarChartFrame::MaxTicks;
 constexpr int Decimals = 3;
-constexpr const char* BarColour = "#3f7f3f";
+constexpr const char* BarColour = BarChartFrame::BarColour;
 constexpr const char* ReferenceColour = "#e08a1e";
 constexpr const char* RandomColour = "#8a8a8a";
 

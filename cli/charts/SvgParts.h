@@ -45,4 +45,13 @@ struct PlotArea {
 std::string SvgValueAxis(const PlotArea& plot, const ChartAxis& axis, int decimals,
                          char decimalSeparator, const std::string& unit, const std::string& title);
 
+// The frame shared by the bar charts beside each other in the report (periods, autocorrelation).
+struct BarChartFrame {
+    static constexpr int Width = 960;
+    static constexpr int Height = 360;
+    static constexpr PlotArea Plot{80, 78, Width - 80 - 16, Height - 78 - 56};
+    static constexpr int MaxTicks = 8;
+    static constexpr const char* BarColour = "#3f7f3f";
+};
+
 } // namespace letterstat::cli
