@@ -23,7 +23,7 @@ struct TranspositionSettings {
     int ExhaustiveColumns = 8;     // up to this many columns every order is tried
     unsigned StableRestarts = 12;  // climbs in a row without a better order that end a count
     unsigned ConfirmingClimbs = 3; // climbs ending on the best score that end a count
-    unsigned OpeningRounds = 3;    // rounds of one climb for every count of columns
+    unsigned OpeningRounds = 5;    // rounds of one climb for every count of columns
     unsigned Contenders = 4;       // counts of columns still climbed after them
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
