@@ -265,13 +265,19 @@ public:
 
     // Climbs from the best order by the chain score until no move improves it, every move in
     // turn: what tells a plaintext from itself turned round by a letter or a few, a move away.
-    void Refine(ColumnCount& count, const std::vector<float>& followers) {
+    // False if the time ran out first.
+    bool Refine(ColumnCount& count, const std::vector<float>& followers) {
         const int n = count.Columns;
         const ColumnScorer chain(Texts, n, Table, followers.data());
         const std::vector<Move> moves = MovesOf(n);
         double score = chain.Score(count.Best);
         std::size_t unchanged = 0;
+        bool finished = true;
         for (std::size_t m = 0; unchanged < moves.size(); m = (m + 1) % moves.size()) {
+            if (++Scored % CheckEvery == 0 && !TimeLeft()) {
+                finished = false;
+                break;
+            }
             const Order candidate = Applied(count.Best, n, moves[m]);
             const double candidateScore = chain.Score(candidate);
             if (candidateScore > score + 1e-9 * std::abs(score)) {
@@ -283,6 +289,7 @@ public:
             }
         }
         count.BestScore = ColumnScorer(Texts, n, Table).Score(count.Best);
+        return finished;
     }
 
     Number Restarts = 0;
@@ -392,8 +399,8 @@ TranspositionSolution SolveTransposition(std::span<const Text> texts, const Quad
             best = &count;
         }
     }
-    if (best->Found) {
-        search.Refine(*best, FollowerLogs(table));
+    if (best->Found && !outOfTime) {
+        outOfTime = !search.Refine(*best, FollowerLogs(table));
     }
     solution.Columns = best->Columns;
     solution.Key.assign(static_cast<std::size_t>(best->Columns), 0);

@@ -47,7 +47,9 @@ struct TranspositionSolution {
 // columns, only the Contenders best numbers going on after the opening rounds. Between numbers
 // of columns the score plus the log-probability of the order among all n! orders wins (on a tie
 // the fewest columns), so that many columns over few rows, whose many orders can read better
-// than the true plaintext, do not win by their number alone.
+// than the true plaintext, do not win by their number alone. The chosen order is then refined by
+// the chain of each quadgram's last letter after its first three, which tells the plaintext from
+// itself turned round by a letter; Score stays the plain quadgram score of the order found.
 TranspositionSolution SolveTransposition(std::span<const Text> texts, const QuadgramTable& table,
                                          std::optional<int> columns,
                                          const TranspositionSettings& settings);
