@@ -80,14 +80,14 @@ TEST(TranspositionSolverTest, BreaksRealProseWithAndWithoutTheColumnsGiven) {
 // text has the higher quadgram sum, and the right one must still win, tried in every order or
 // climbed.
 TEST(TranspositionSolverTest, TellsThePlaintextFromItselfTurnedRoundByALetter) {
-    struct Case {
+    struct TurnedWindow {
         std::size_t Start;
         std::size_t Length;
         TranspositionKey Key; // column Length % n - 1 read just before column n - 1
     };
-    const Case cases[] = {{9522, 54, {2, 0, 3, 4, 1}},
-                          {11259, 170, {7, 2, 9, 4, 10, 0, 5, 1, 8, 3, 6}}};
-    for (const Case& c : cases) {
+    const TurnedWindow cases[] = {{9522, 54, {2, 0, 3, 4, 1}},
+                                  {11259, 170, {7, 2, 9, 4, 10, 0, 5, 1, 8, 3, 6}}};
+    for (const TurnedWindow& c : cases) {
         const Text plain = GermanProseLetters().substr(c.Start, c.Length);
         const Text turned = plain.back() + plain.substr(0, plain.size() - 1);
         const Text cipher = EncipherColumns(c.Key, plain);
