@@ -20,8 +20,9 @@ constexpr std::size_t TopNgrams = 20;
 constexpr std::size_t OpeningLetters = 80;
 
 // The Kasiski test of the report looks at this many letters of the first file at most, so that
-// the report's memory stays bounded.
+// the report's memory stays bounded; the Vigenère key is chosen on the first of them.
 constexpr std::size_t KasiskiLetters = 100'000;
+static_assert(KasiskiLetters >= RefinementLetters);
 constexpr int KasiskiLength = 3;
 constexpr int KasiskiMaxPeriod = 20;
 
@@ -42,8 +43,10 @@ double MeanScore(const Text& letters) {
                : GermanQuadgrams().Score(letters) / static_cast<double>(letters.size() - 3);
 }
 
-// The Caesar and Vigenère keys of the statistics, where they turn the opening into German.
+// The Caesar key of the statistics and the Vigenère key that solve vigenere finds (chosen on the
+// first letters of the first file, as there), where they turn the opening into German.
 std::vector<BrokenCipher> PlausibleBreaks(const ReportData& data, const LetterTally& tally,
+                                          std::string_view firstLetters,
                                           const ReferenceTable& reference) {
     std::vector<BrokenCipher> broken;
     if (data.Opening.size() < 20 || !data.Statistics.Caesar) {
@@ -57,7 +60,9 @@ std::vector<BrokenCipher> PlausibleBreaks(const ReportData& data, const LetterTa
         }
     };
     take("Caesar", CaesarKey(data.Statistics), data.CaesarPlain);
-    const VigenereSolution vigenere = VigenereFromTally(tally, reference, std::nullopt);
+    const VigenereSolution vigenere =
+        SolveVigenereTally(tally, firstLetters.substr(0, RefinementLetters), reference,
+                           GermanQuadgrams(), std::nullopt);
     if (vigenere.Period > 1) {
         take("Vigen\xC3\xA8re", vigenere.Key, DecryptVigenere(data.Opening, vigenere.Key));
     }
@@ -91,7 +96,7 @@ void RunReport(const CommandContext& context) {
     if (data.Statistics.Caesar) {
         data.CaesarPlain = DecryptVigenere(data.Opening, CaesarKey(data.Statistics));
     }
-    data.Broken = PlausibleBreaks(data, tally, reference);
+    data.Broken = PlausibleBreaks(data, tally, firstLetters, reference);
     data.Kasiski = ExamineKasiski(firstLetters, KasiskiLength, 1, KasiskiMaxPeriod);
     WriteResult(context, ReportHtml(data, DecimalSeparatorOf(context)));
 }

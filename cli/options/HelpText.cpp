@@ -79,7 +79,10 @@ Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
                          über wenigen Zeilen nicht allein durch die Zahl ihrer Reihenfolgen
                          gewinnen). Bis 8 Spalten werden
                          alle Reihenfolgen versucht, darüber Bergsteigen mit Neustarts (Tausch
-                         und Verschieben von Spalten und Spaltenfolgen); die Buchstaben jeder
+                         und Verschieben von Spalten und Spaltenfolgen); die beste Reihenfolge
+                         wird zuletzt nach der Wahrscheinlichkeit jedes Buchstabens nach den
+                         drei vor ihm verfeinert, damit ein um einen Buchstaben verschobener
+                         Klartext nicht den richtigen schlägt; die Buchstaben jeder
                          DATEI sind für sich in Spalten geschrieben
   --period P             die Periode bei vigenere vorgeben (1 bis 20)
   --columns N            die Zahl der Spalten bei transposition vorgeben (2 bis 20)

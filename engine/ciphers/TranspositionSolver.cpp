@@ -23,12 +23,40 @@ double Budget(double seconds) {
     return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
 }
 
+// The base-10 log-probability of each quadgram's last letter after its first three, from the
+// table's quadgrams: the chain of these over a text, from its first quadgram on, is the
+// probability of the whole text, whereas the plain sum of quadgrams counts its opening trigram's
+// probability once for every letter after it (so a text turned round by a letter can outscore
+// the right one when the trigram it opens with is the commoner).
+std::vector<float> FollowerLogs(const QuadgramTable& table) {
+    const float* logs = table.Values();
+    std::vector<float> followers(QuadgramTable::Size);
+    for (std::uint32_t trigram = 0; trigram < QuadgramTable::Size / 26; ++trigram) {
+        const float* row = logs + trigram * 26;
+        const float top = *std::max_element(row, row + 26);
+        double sum = 0;
+        for (int d = 0; d < 26; ++d) {
+            sum += std::pow(10.0, row[d] - top);
+        }
+        const float opening = top + static_cast<float>(std::log10(sum));
+        for (int d = 0; d < 26; ++d) {
+            followers[trigram * 26 + static_cast<std::uint32_t>(d)] = row[d] - opening;
+        }
+    }
+    return followers;
+}
+
 // The quadgram score of the plaintext of an order for one number of columns: one pass over the
-// letters, read from their columns where they stand, without building the plaintext.
+// letters, read from their columns where they stand, without building the plaintext. Each text's
+// first quadgram counts by its value in the table, the others by their value in logs (the table
+// itself for the quadgram score, the followers' logs for the chain).
 class ColumnScorer {
 public:
     ColumnScorer(const std::vector<Letters>& texts, int columns, const QuadgramTable& table)
-        : Texts(texts), Columns(columns), Logs(table.Values()) {}
+        : ColumnScorer(texts, columns, table, table.Values()) {}
+    ColumnScorer(const std::vector<Letters>& texts, int columns, const QuadgramTable& table,
+                 const float* logs)
+        : Texts(texts), Columns(columns), Logs(logs), FirstLogs(table.Values()) {}
 
     // The score of the plaintext whose column c is the one read at place[c].
     double Score(const Order& place) const {
@@ -61,6 +89,14 @@ public:
                     }
                 }
             }
+            if (Logs != FirstLogs && filled >= 4) {
+                // The first quadgram, letter k of the plaintext standing in row k / n.
+                std::uint32_t first = 0;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    first = first * 26 + column[k % n][k / n];
+                }
+                sum += FirstLogs[first] - Logs[first];
+            }
         }
         return sum;
     }
@@ -69,6 +105,7 @@ private:
     const std::vector<Letters>& Texts;
     int Columns;
     const float* Logs;
+    const float* FirstLogs;
 };
 
 // The search works on the places at which the plaintext columns are read, so that a run of
@@ -226,6 +263,35 @@ public:
         return finished;
     }
 
+    // Climbs from the best order by the chain score until no move improves it, every move in
+    // turn: what tells a plaintext from itself turned round by a letter or a few, a move away.
+    // False if the time ran out first.
+    bool Refine(ColumnCount& count, const std::vector<float>& followers) {
+        const int n = count.Columns;
+        const ColumnScorer chain(Texts, n, Table, followers.data());
+        const std::vector<Move> moves = MovesOf(n);
+        double score = chain.Score(count.Best);
+        std::size_t unchanged = 0;
+        bool finished = true;
+        for (std::size_t m = 0; unchanged < moves.size(); m = (m + 1) % moves.size()) {
+            if (++Scored % CheckEvery == 0 && !TimeLeft()) {
+                finished = false;
+                break;
+            }
+            const Order candidate = Applied(count.Best, n, moves[m]);
+            const double candidateScore = chain.Score(candidate);
+            if (candidateScore > score + 1e-9 * std::abs(score)) {
+                count.Best = candidate;
+                score = candidateScore;
+                unchanged = 0;
+            } else {
+                ++unchanged;
+            }
+        }
+        count.BestScore = ColumnScorer(Texts, n, Table).Score(count.Best);
+        return finished;
+    }
+
     Number Restarts = 0;
 
 private:
@@ -327,11 +393,14 @@ TranspositionSolution SolveTransposition(std::span<const Text> texts, const Quad
             break;
         }
     }
-    const ColumnCount* best = nullptr;
-    for (const ColumnCount& count : counts) {
+    ColumnCount* best = nullptr;
+    for (ColumnCount& count : counts) {
         if (best == nullptr || Better(count, *best)) {
             best = &count;
         }
+    }
+    if (best->Found && !outOfTime) {
+        outOfTime = !search.Refine(*best, FollowerLogs(table));
     }
     solution.Columns = best->Columns;
     solution.Key.assign(static_cast<std::size_t>(best->Columns), 0);

@@ -23,7 +23,7 @@ struct TranspositionSettings {
     int ExhaustiveColumns = 8;     // up to this many columns every order is tried
     unsigned StableRestarts = 12;  // climbs in a row without a better order that end a count
     unsigned ConfirmingClimbs = 3; // climbs ending on the best score that end a count
-    unsigned OpeningRounds = 3;    // rounds of one climb for every count of columns
+    unsigned OpeningRounds = 5;    // rounds of one climb for every count of columns
     unsigned Contenders = 4;       // counts of columns still climbed after them
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
@@ -47,7 +47,9 @@ struct TranspositionSolution {
 // columns, only the Contenders best numbers going on after the opening rounds. Between numbers
 // of columns the score plus the log-probability of the order among all n! orders wins (on a tie
 // the fewest columns), so that many columns over few rows, whose many orders can read better
-// than the true plaintext, do not win by their number alone.
+// than the true plaintext, do not win by their number alone. The chosen order is then refined by
+// the chain of each quadgram's last letter after its first three, which tells the plaintext from
+// itself turned round by a letter; Score stays the plain quadgram score of the order found.
 TranspositionSolution SolveTransposition(std::span<const Text> texts, const QuadgramTable& table,
                                          std::optional<int> columns,
                                          const TranspositionSettings& settings);

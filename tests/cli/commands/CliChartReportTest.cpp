@@ -282,6 +282,28 @@ TEST(CliChartReportTest, ReportShowsTheAutocorrelationAndTheKasiskiFactors) {
               std::string::npos);
 }
 
+// A 12-letter key over 15 letters a column: too few for the column coincidence, which would
+// pick a short period, so the report must choose the period by the deciphered quadgrams as
+// solve vigenere does, and show the same key.
+TEST(CliChartReportTest, ReportBreaksVigenereAsSolveDoes) {
+    const std::string key = "KRYPTOGAMIEN";
+    std::string cipher = GermanLetters().substr(0, 15 * key.size());
+    for (std::size_t i = 0; i < cipher.size(); ++i) {
+        cipher[i] = static_cast<char>('A' + (cipher[i] - 'A' + key[i % key.size()] - 'A') % 26);
+    }
+    const std::string file = TemporaryFile("v.txt", cipher);
+    const auto solved = RunCli({"solve", "vigenere", "--json", file});
+    ASSERT_EQ(solved.exitCode, 0) << solved.err;
+    const Json solution = Json::parse(solved.out);
+    EXPECT_EQ(solution["period"], 12);
+    EXPECT_EQ(solution["key"], key);
+    const auto report = RunCli({"report", file});
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_NE(report.out.find("Vigenère mit dem Schlüssel <b>" +
+                              solution["key"].get<std::string>() + "</b>"),
+              std::string::npos);
+}
+
 // The page in a real browser: it renders to a picture that is not blank, and prints on A4.
 TEST(CliChartReportTest, ReportRendersAndPrintsInChromium) {
     if (!Runs("command -v chromium")) {

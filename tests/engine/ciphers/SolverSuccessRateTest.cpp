@@ -226,9 +226,7 @@ TEST(SolverSuccessRateTest, TranspositionOf5To10ColumnsWith10Rows) {
 }
 
 TEST(SolverSuccessRateTest, TranspositionOf11To15ColumnsWith15Rows) {
-    // The goal is 90 %; with the smoothed German model 87 to 100 % of these windows are reached,
-    // the failures plaintexts turned round by a letter that score above the right one.
-    ExpectTranspositionsSolved(11, 15, 15, 30, 0.85);
+    ExpectTranspositionsSolved(11, 15, 15, 30, 0.90);
 }
 
 // Key lengths 3 to 12 with 15 and 20 letters per key letter, where the column coincidence cannot

@@ -75,6 +75,38 @@ TEST(TranspositionSolverTest, BreaksRealProseWithAndWithoutTheColumnsGiven) {
     }
 }
 
+// When the column that ends the short last row is read just before the last column, the same
+// ciphertext also reads as the plaintext with its last letter put in front; in these windows that
+// text has the higher quadgram sum, and the right one must still win, tried in every order or
+// climbed.
+TEST(TranspositionSolverTest, TellsThePlaintextFromItselfTurnedRoundByALetter) {
+    struct TurnedWindow {
+        std::size_t Start;
+        std::size_t Length;
+        TranspositionKey Key; // column Length % n - 1 read just before column n - 1
+    };
+    const TurnedWindow cases[] = {{9522, 54, {2, 0, 3, 4, 1}},
+                                  {11259, 170, {7, 2, 9, 4, 10, 0, 5, 1, 8, 3, 6}}};
+    for (const TurnedWindow& c : cases) {
+        const Text plain = GermanProseLetters().substr(c.Start, c.Length);
+        const Text turned = plain.back() + plain.substr(0, plain.size() - 1);
+        const Text cipher = EncipherColumns(c.Key, plain);
+        TranspositionKey turnedKey = c.Key;
+        for (int& column : turnedKey) {
+            column = (column + 1) % static_cast<int>(c.Key.size());
+        }
+        ASSERT_EQ(EncipherColumns(turnedKey, turned), cipher) << c.Start;
+        ASSERT_GT(GermanQuadgrams().Score(turned), GermanQuadgrams().Score(plain)) << c.Start;
+        TickingClock clock;
+        const std::vector<Text> texts{cipher};
+        const TranspositionSolution solution = SolveTransposition(
+            texts, GermanQuadgrams(), static_cast<int>(c.Key.size()), Frozen(clock));
+        EXPECT_EQ(solution.Key, c.Key) << c.Start;
+        EXPECT_NEAR(solution.Score, GermanQuadgrams().Score(plain),
+                    1e-6 * std::abs(solution.Score));
+    }
+}
+
 TEST(TranspositionSolverTest, EachTextIsTransposedOnItsOwn) {
     const Text& prose = GermanProseLetters();
     const TranspositionKey key{4, 9, 0, 7, 2, 10, 5, 1, 8, 3, 6};
