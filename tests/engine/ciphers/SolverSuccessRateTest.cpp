@@ -5,6 +5,7 @@
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"
+#include "engine/words/GermanWords.h"
 #include "tests/support/GermanProse.h"
 #include "tests/support/GermanSample.h"
 
@@ -31,7 +32,8 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     for (std::size_t start = 0; start + length <= prose.size(); start += length / 2) {
         const Text plain = prose.substr(start, length);
         const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-        const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+        const SubstitutionSolution solution =
+            SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
         const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
         ++windows;
         if (share >= 0.95) {
@@ -59,7 +61,8 @@ TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
              start += prose.size() / 150) {
             const Text plain = prose.substr(start, target.Length);
             const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const SubstitutionSolution solution =
+                SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
             const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
             ++windows;
             if (share >= 0.95) {
