@@ -46,7 +46,8 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
 }
 
-// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters.
+// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters (the
+// goals are 75 % and 90 %; 91 % and 96 % are reached).
 TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
     const Text& prose = GermanProseLetters();
     struct LengthTarget {
@@ -54,7 +55,7 @@ TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
         double Share;
     };
     SplitMix64 random(80);
-    for (const LengthTarget target : {LengthTarget{80, 0.60}, LengthTarget{100, 0.75}}) {
+    for (const LengthTarget target : {LengthTarget{80, 0.88}, LengthTarget{100, 0.94}}) {
         int windows = 0;
         int solved = 0;
         for (std::size_t start = 0; start + target.Length <= prose.size();

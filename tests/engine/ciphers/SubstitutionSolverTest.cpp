@@ -3,6 +3,7 @@
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
 #include "engine/words/GermanWords.h"
+#include "engine/words/WordTable.h"
 #include "tests/support/GermanProse.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,26 @@ TEST(SubstitutionSolverTest, BreaksRealProse) {
         EXPECT_GE(AgreeingShare(ApplySubstitution(solution.Key, window.Cipher), window.Plain), 0.95)
             << length;
     }
+}
+
+TEST(SubstitutionSolverTest, WordsChooseTheKeyOfAShortText) {
+    // By quadgrams a wrong key of these 80 letters scores best ("WUNDERZUGENAMGELBKOFFER" for
+    // "PANZERWAGENUMGELDKOFFER"); a table without words reads every letter alike, so that only
+    // the quadgrams count.
+    const Encrypted window = EncryptedWindow(4500, 80, 4500);
+    const WordTable none(std::span<const WordCount>{}, 0.0f);
+    SteppingClock frozen;
+    SubstitutionSettings settings;
+    settings.Now = frozen.Reader();
+    const SubstitutionSolution quadgrams =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), none, settings);
+    const SubstitutionSolution words =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
+    EXPECT_LT(AgreeingShare(ApplySubstitution(quadgrams.Key, window.Cipher), window.Plain), 0.9);
+    EXPECT_EQ(ApplySubstitution(words.Key, window.Cipher), window.Plain);
+    // The score stays the quadgram score of the key chosen, below that of the wrong key.
+    EXPECT_NEAR(words.Score, GermanQuadgrams().Score(window.Plain), 1e-6);
+    EXPECT_LT(words.Score, quadgrams.Score);
 }
 
 TEST(SubstitutionSolverTest, ScoreIsThatOfTheDecryption) {
