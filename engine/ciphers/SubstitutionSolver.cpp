@@ -146,6 +146,7 @@ public:
     bool Polish(LetterKey& key, double& combined, const WordTable& words) {
         Rescore(key);
         double wordScore = WordScore(key, words);
+        const double highest = static_cast<double>(Letters.size()) * words.HighestPerLetter();
         bool improved = true;
         while (improved) {
             if (Now() >= Deadline) {
@@ -157,7 +158,9 @@ public:
                 for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
                     std::swap(key[a], key[b]);
                     const double delta = SwapDelta(key, a, b);
-                    const double swapped = WordScore(key, words);
+                    // A swap whose quadgram loss no word score can make up is not read.
+                    const double swapped =
+                        delta + highest - wordScore > 1e-9 ? WordScore(key, words) : highest;
                     if (delta + swapped - wordScore > 1e-9) {
                         wordScore = swapped;
                         Commit(a, b);
@@ -247,7 +250,7 @@ private:
 
 // The letters of a text that the word score reads: enough for any text that needs it, few enough
 // that polishing a long text costs little.
-constexpr std::size_t WordLetters = 1000;
+constexpr std::size_t WordLetters = 300;
 
 // A climb's top: its key and quadgram score.
 struct Top {

@@ -28940,7 +28940,7 @@ constexpr std::uint32_t Edges[] = {
 } // namespace
 
 WordLevels GermanWordLevels() {
-    return {Edges, -6.108048f, 0.071611f, -3.0f};
+    return {Edges, -6.108048f, 0.071611f, -3.0f, -0.0923f};
 }
 
 } // namespace letterstat

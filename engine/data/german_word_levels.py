@@ -100,6 +100,10 @@ def edge_list(states, root):
 def main():
     output, comment_file, word_list = sys.argv[1:4]
     levels, lowest, step = word_levels(count_words(word_list, sys.argv[4:]))
+    lowest, step = round(lowest, 6), round(step, 6)
+    # Rounded up, so that no word's value per letter in single precision lies above it.
+    richest = max((lowest + step * (level - 1)) / len(word) for word, level in levels.items())
+    richest = math.ceil(richest * 1e4 + 1) / 1e4
     edges = edge_list(*minimal_automaton(levels))
     with open(comment_file, encoding="utf-8") as f:
         comment = f.read().rstrip("\n").split("\n")
@@ -113,8 +117,7 @@ def main():
         lines.append("    " + " ".join("0x%08x," % e for e in edges[start:start + 8]))
     lines += ["};", "// clang-format on", "", "} // namespace", "",
               "WordLevels GermanWordLevels() {",
-              "    return {Edges, %rf, %rf, %rf};" % (round(lowest, 6), round(step, 6),
-                                                    UNKNOWN_LETTER),
+              "    return {Edges, %rf, %rf, %rf, %rf};" % (lowest, step, UNKNOWN_LETTER, richest),
               "}", "", "} // namespace letterstat", ""]
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))

@@ -60,6 +60,7 @@ WordTable::WordTable(std::span<const WordCount> counts, float unknown) : Unknown
     SetLevels(words.empty() ? 0.0f : static_cast<float>(lowest), static_cast<float>(step));
 
     std::vector<TrieNode> nodes(1);
+    Richest = -std::numeric_limits<float>::infinity();
     for (const auto& [letters, count] : words) {
         std::size_t node = 0;
         for (const char c : letters) {
@@ -75,6 +76,7 @@ WordTable::WordTable(std::span<const WordCount> counts, float unknown) : Unknown
         }
         const double level = step > 0 ? std::round((std::log10(count / total) - lowest) / step) : 0;
         nodes[node].Level = 1 + static_cast<unsigned>(level);
+        Richest = std::max(Richest, Values[nodes[node].Level] / static_cast<float>(letters.size()));
     }
     // Each node's edges in a row, in the order of the nodes, which puts the root's first.
     std::vector<std::uint32_t> first(nodes.size(), 0);
@@ -99,7 +101,7 @@ WordTable::WordTable(std::span<const WordCount> counts, float unknown) : Unknown
 }
 
 WordTable::WordTable(const WordLevels& levels)
-    : Edges(levels.Edges), UnknownLetter(levels.Unknown) {
+    : Edges(levels.Edges), UnknownLetter(levels.Unknown), Richest(levels.Richest) {
     SetLevels(levels.Lowest, levels.Step);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct WordLevels {
     float Lowest = 0;
     float Step = 0;
     float Unknown = 0; // the log-probability of a letter outside every word
+    float Richest = 0; // at least the highest log-probability per letter of any word
 };
 
 // The base-10 log-probabilities of the words of a language, and the score of a text without blanks
@@ -50,6 +52,10 @@ public:
     // The same for letters given as 0 (A) to 25 (Z), with room for n + 1 values in best.
     double ScoreLetters(const std::uint8_t* letters, std::size_t n, double* best) const;
 
+    // No score of n letters is above n times this: a bound that spares a search scoring texts
+    // that cannot win.
+    double HighestPerLetter() const { return std::max<double>(Richest, UnknownLetter); }
+
 private:
     void SetLevels(float lowest, float step);
 
@@ -57,6 +63,7 @@ private:
     std::span<const std::uint32_t> Edges;
     std::array<float, Levels + 1> Values{}; // by level
     float UnknownLetter = 0;
+    float Richest = 0;
 };
 
 } // namespace letterstat

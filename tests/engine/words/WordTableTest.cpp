@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace letterstat {
@@ -82,6 +84,43 @@ TEST(WordTableTest, GermanWordsKnowTheCorpusAndTheList) {
     for (const char* word : {"XQZ", "DERDIE", "UNDD"}) {
         EXPECT_FALSE(words.LogProbability(word).has_value()) << word;
     }
+}
+
+// Every word of the automaton, read edge by edge as the generator wrote it, with its level.
+void CollectWords(std::span<const std::uint32_t> edges, std::uint32_t first, std::string& word,
+                  std::vector<std::pair<std::string, unsigned>>& words) {
+    for (std::uint32_t k = first;; ++k) {
+        const std::uint32_t edge = edges[k];
+        word.push_back(static_cast<char>('A' + (edge & 0x1F)));
+        if (const unsigned level = (edge >> 6) & 0x3F; level != 0) {
+            words.emplace_back(word, level);
+        }
+        if ((edge >> 12) != 0) {
+            CollectWords(edges, edge >> 12, word, words);
+        }
+        word.pop_back();
+        if ((edge & 0x20) != 0) {
+            return;
+        }
+    }
+}
+
+TEST(WordTableTest, GermanWordsLieBelowTheirBoundPerLetter) {
+    const WordLevels levels = GermanWordLevels();
+    std::vector<std::pair<std::string, unsigned>> words;
+    std::string word;
+    CollectWords(levels.Edges, 0, word, words);
+    ASSERT_GT(words.size(), 300000u);
+    const WordTable& table = GermanWords();
+    for (const auto& [letters, level] : words) {
+        const std::optional<float> value = table.LogProbability(letters);
+        ASSERT_TRUE(value.has_value()) << letters;
+        ASSERT_FLOAT_EQ(*value, levels.Lowest + levels.Step * static_cast<float>(level - 1));
+        ASSERT_LE(*value / static_cast<double>(letters.size()), table.HighestPerLetter())
+            << letters;
+    }
+    // The table made from counts takes the bound of its own words.
+    EXPECT_FLOAT_EQ(SmallTable().HighestPerLetter(), std::log10(0.8) / 3);
 }
 
 TEST(WordTableTest, GermanWordsReadTheProseFarAboveAWrongKey) {
