@@ -45,11 +45,11 @@ TEST(WordTableTest, ScoresTheBestReadingAsWordsAndLettersOutsideWords) {
     const WordTable table = SmallTable();
     const double der = std::log10(0.8);
     const double erbe = std::log10(0.2);
-    struct ScoreCase {
+    struct ReadingCase {
         const char* Text;
         double Expected;
     };
-    const ScoreCase cases[] = {
+    const ReadingCase cases[] = {
         {"", 0},
         {"DERERBE", der + erbe},
         {"DER, ERBE!\n", der + erbe}, // other bytes are skipped
@@ -59,7 +59,7 @@ TEST(WordTableTest, ScoresTheBestReadingAsWordsAndLettersOutsideWords) {
         {"DDERR", -3 + der - 3},
         {"XYZ", -9},
     };
-    for (const ScoreCase& c : cases) {
+    for (const ReadingCase& c : cases) {
         EXPECT_NEAR(table.Score(c.Text), c.Expected, 1e-6) << c.Text;
     }
 }
