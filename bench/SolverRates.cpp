@@ -10,6 +10,7 @@
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"
 #include "engine/text/TextCleaning.h"
+#include "engine/words/GermanWords.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,7 +79,8 @@ void Substitution(const Text& prose) {
             const Text plain = prose.substr(start, length);
             const Text cipher = ApplySubstitution(key, plain);
             const auto begin = std::chrono::steady_clock::now();
-            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const SubstitutionSolution solution =
+                SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             total += seconds;
@@ -228,8 +230,8 @@ int main(int argc, char** argv) {
         Affine(prose);
     }
     if (only.empty() || only == "transposition") {
-        std::printf(
-            "\nSpaltentransposition, Spaltenzahl nicht vorgegeben (Vorgaben: 2 s, Startwert 1):\n\n");
+        std::printf("\nSpaltentransposition, Spaltenzahl nicht vorgegeben (Vorgaben: 2 s, "
+                    "Startwert 1):\n\n");
         Transposition(prose);
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "engine/ciphers/VigenereDecryptor.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramScore.h"
+#include "engine/words/GermanWords.h"
 
 #include <array>
 #include <vector>
@@ -165,7 +166,8 @@ void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
         SubstitutionSettings settings;
         settings.Seed = options.seed;
         settings.Seconds = options.seconds;
-        result.Substitution = SolveSubstitution(input.Joined(), GermanQuadgrams(), settings);
+        result.Substitution =
+            SolveSubstitution(input.Joined(), GermanQuadgrams(), GermanWords(), settings);
     }
     WriteThroughTable(context, result,
                       result.Substitution ? result.Substitution->Key : IdentityKey(), input);

@@ -9,6 +9,7 @@
 #include "engine/ciphers/SubstitutionSolver.h"
 #include "engine/counting/NgramCounter.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
+#include "engine/words/GermanWords.h"
 
 namespace letterstat::cli {
 
@@ -44,7 +45,7 @@ void RunWorkbench(const CommandContext& context) {
     SubstitutionSettings settings;
     settings.Seed = options.seed;
     settings.Seconds = options.seconds;
-    data.SolvedKey = SolveSubstitution(data.Cipher, GermanQuadgrams(), settings).Key;
+    data.SolvedKey = SolveSubstitution(data.Cipher, GermanQuadgrams(), GermanWords(), settings).Key;
     WriteResult(context, WorkbenchHtml(data));
 }
 

@@ -63,7 +63,8 @@ Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
                          Periode 40 Buchstaben, werden nur die Perioden bewertet, deren mittlere
                          Spaltenkoinzidenz höchstens 0,020 unter der höchsten liegt. Der gewählte
                          Schlüssel wird dann an den ersten 10.000 Buchstaben verbessert
-  substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen; Schlüssel:
+  substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen, die besten
+                         Gipfel weiter auf Quadgrammen und deutschen Wörtern; Schlüssel:
                          26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
                          Geheimbuchstabens
   affine                 alle 312 Schlüssel (a, b) mit x -> (a·x + b) mod 26 (A = 0), a teilerfremd

@@ -2,10 +2,12 @@
 
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/QuadgramTable.h"
+#include "engine/words/WordTable.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,20 @@ std::vector<CipherQuadgram> DistinctQuadgrams(std::string_view text) {
     return distinct;
 }
 
+// The capitals of the text as 0 to 25, at most limit of them.
+std::vector<std::uint8_t> CipherLetters(std::string_view text, std::size_t limit) {
+    std::vector<std::uint8_t> letters;
+    for (const char c : text) {
+        if (letters.size() == limit) {
+            break;
+        }
+        if (c >= 'A' && c <= 'Z') {
+            letters.push_back(static_cast<std::uint8_t>(c - 'A'));
+        }
+    }
+    return letters;
+}
+
 // The time budget within what the clock can add: from no time to about eleven days.
 double Budget(double seconds) {
     return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, 1e6);
@@ -58,9 +74,10 @@ double Budget(double seconds) {
 // climb keeps each distinct quadgram's share of the score and adds up only the changed ones.
 class KeySearch {
 public:
-    KeySearch(std::vector<CipherQuadgram> quadgrams, const QuadgramTable& table,
-              const SubstitutionSettings& settings)
-        : Quadgrams(std::move(quadgrams)), Table(table), Random(settings.Seed), Now(settings.Now),
+    KeySearch(std::vector<CipherQuadgram> quadgrams, std::vector<std::uint8_t> letters,
+              const QuadgramTable& table, const SubstitutionSettings& settings)
+        : Quadgrams(std::move(quadgrams)), Letters(std::move(letters)), Plain(Letters.size()),
+          Best(Letters.size() + 1), Table(table), Random(settings.Seed), Now(settings.Now),
           Deadline(Now() + std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(Budget(settings.Seconds)))),
           Shares(Quadgrams.size()) {
@@ -116,7 +133,56 @@ public:
 
     bool TimeLeft() const { return Now() < Deadline; }
 
+    // The quadgram score of the key's plaintext.
+    double QuadgramScore(const LetterKey& key) { return Rescore(key); }
+
+    // The quadgram score plus the word score of the plaintext's first letters: both are base-10
+    // log-probabilities, so the sum scores the text under both models at once.
+    double CombinedScore(const LetterKey& key, const WordTable& words) {
+        return Rescore(key) + WordScore(key, words);
+    }
+
+    // Swaps pairs while a swap raises the combined score; false if the time ran out first.
+    bool Polish(LetterKey& key, double& combined, const WordTable& words) {
+        Rescore(key);
+        double wordScore = WordScore(key, words);
+        const double highest = static_cast<double>(Letters.size()) * words.HighestPerLetter();
+        bool improved = true;
+        while (improved) {
+            if (Now() >= Deadline) {
+                combined = CombinedScore(key, words);
+                return false;
+            }
+            improved = false;
+            for (std::uint8_t a = 0; a < LetterCount - 1; ++a) {
+                for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
+                    std::swap(key[a], key[b]);
+                    const double delta = SwapDelta(key, a, b);
+                    // A swap whose quadgram loss no word score can make up is not read.
+                    const double swapped =
+                        delta + highest - wordScore > 1e-9 ? WordScore(key, words) : highest;
+                    if (delta + swapped - wordScore > 1e-9) {
+                        wordScore = swapped;
+                        Commit(a, b);
+                        improved = true;
+                    } else {
+                        std::swap(key[a], key[b]);
+                    }
+                }
+            }
+        }
+        combined = CombinedScore(key, words);
+        return true;
+    }
+
 private:
+    double WordScore(const LetterKey& key, const WordTable& words) {
+        for (std::size_t i = 0; i < Letters.size(); ++i) {
+            Plain[i] = key[Letters[i]];
+        }
+        return words.ScoreLetters(Plain.data(), Plain.size(), Best.data());
+    }
+
     double Share(const LetterKey& key, const CipherQuadgram& q) const {
         return q.Weight *
                Table.LogProbability(QuadgramTable::Index(key[q.Letters[0]], key[q.Letters[1]],
@@ -170,6 +236,9 @@ private:
     }
 
     std::vector<CipherQuadgram> Quadgrams;
+    std::vector<std::uint8_t> Letters; // the letters that the word score reads
+    std::vector<std::uint8_t> Plain;   // their plaintext under the key being scored
+    std::vector<double> Best;          // room for the word score's best readings
     const QuadgramTable& Table;
     SplitMix64 Random;
     const SearchClock& Now;
@@ -178,6 +247,32 @@ private:
     std::vector<double> Shares;  // each quadgram's part of the score under the current key
     std::vector<double> Pending; // the parts after the swap under test
 };
+
+// The letters of a text that the word score reads: enough for any text that needs it, few enough
+// that polishing a long text costs little.
+constexpr std::size_t WordLetters = 300;
+
+// A climb's top: its key and quadgram score.
+struct Top {
+    LetterKey Key;
+    double Score;
+};
+
+// Keeps the room best tops of distinct scores, best first.
+void KeepTop(std::vector<Top>& tops, const Top& top, std::size_t room) {
+    const double tolerance = 1e-9 * std::abs(top.Score);
+    for (const Top& kept : tops) {
+        if (std::abs(kept.Score - top.Score) <= tolerance) {
+            return;
+        }
+    }
+    const auto place = std::find_if(tops.begin(), tops.end(),
+                                    [&](const Top& kept) { return kept.Score < top.Score; });
+    if (static_cast<std::size_t>(place - tops.begin()) < std::max<std::size_t>(room, 1)) {
+        tops.insert(place, top);
+        tops.resize(std::min(tops.size(), std::max<std::size_t>(room, 1)));
+    }
+}
 
 SubstitutionKey ToKey(const LetterKey& key) {
     SubstitutionKey result{};
@@ -190,14 +285,15 @@ SubstitutionKey ToKey(const LetterKey& key) {
 } // namespace
 
 SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
+                                       const WordTable& words,
                                        const SubstitutionSettings& settings) {
     SubstitutionSolution solution;
     std::vector<CipherQuadgram> quadgrams = DistinctQuadgrams(text);
     if (quadgrams.empty()) {
         return solution;
     }
-    KeySearch search(std::move(quadgrams), table, settings);
-    LetterKey best{};
+    KeySearch search(std::move(quadgrams), CipherLetters(text, WordLetters), table, settings);
+    std::vector<Top> tops;
     double bestScore = 0;
     unsigned stable = 0;  // climbs in a row that found nothing better
     unsigned reached = 0; // climbs that ended on the best score
@@ -212,7 +308,6 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
         ++solution.Restarts;
         const double tolerance = 1e-9 * std::abs(bestScore);
         if (solution.Restarts == 1 || score > bestScore + tolerance) {
-            best = key;
             bestScore = score;
             stable = 0;
             reached = 1;
@@ -220,13 +315,29 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
             ++stable;
             reached += score >= bestScore - tolerance ? 1 : 0;
         }
+        KeepTop(tops, {key, score}, settings.PolishedTops);
         if (!finished) {
             solution.OutOfTime = true;
             break;
         }
     }
+    // The tops polished on quadgrams and words while there is time, the rest only scored so.
+    LetterKey best = tops.front().Key;
+    double bestCombined = -std::numeric_limits<double>::infinity();
+    for (Top& top : tops) {
+        double combined = 0;
+        if (solution.OutOfTime) {
+            combined = search.CombinedScore(top.Key, words);
+        } else if (!search.Polish(top.Key, combined, words)) {
+            solution.OutOfTime = true;
+        }
+        if (combined > bestCombined) {
+            best = top.Key;
+            bestCombined = combined;
+        }
+    }
     solution.Key = ToKey(best);
-    solution.Score = bestScore;
+    solution.Score = search.QuadgramScore(best);
     return solution;
 }
 

@@ -11,6 +11,7 @@
 namespace letterstat {
 
 class QuadgramTable;
+class WordTable;
 
 // The clock that the time budget is read on: once at the start of the search, and then before
 // each pass of a climb and each restart.
@@ -22,10 +23,11 @@ struct SubstitutionSettings {
     double Seconds = 2.0;           // time budget of the whole search
     unsigned StableRestarts = 200;  // climbs in a row without a better key that end the search
     unsigned ConfirmingClimbs = 10; // climbs ending on the best score that end the search
+    unsigned PolishedTops = 10;     // the best tops of distinct scores climbed on with words
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
 
-// The best key found, the quadgram score of its plaintext and how the search ended.
+// The key found, the quadgram score of its plaintext and how the search ended.
 struct SubstitutionSolution {
     SubstitutionKey Key = IdentityKey();
     double Score = 0;
@@ -35,9 +37,12 @@ struct SubstitutionSolution {
 
 // Breaks a simple substitution of the capitals of the text (other bytes are skipped) by hill
 // climbing on quadgram log-probabilities from random keys. The climbs are independent, so a false
-// top that is as easy to reach as the true one rarely gets confirmed first. Fewer than four
-// letters give the identity key.
+// top that is as easy to reach as the true one rarely gets confirmed first. The best tops are then
+// climbed on further by the quadgram score plus the word score of the plaintext, and the best by
+// that sum is the key: in a short text a wrong key often scores above the right one by quadgrams,
+// seldom once words count too. Fewer than four letters give the identity key.
 SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
+                                       const WordTable& words,
                                        const SubstitutionSettings& settings);
 
 } // namespace letterstat

@@ -5,6 +5,7 @@
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"
+#include "engine/words/GermanWords.h"
 #include "tests/support/GermanProse.h"
 #include "tests/support/GermanSample.h"
 
@@ -31,7 +32,8 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     for (std::size_t start = 0; start + length <= prose.size(); start += length / 2) {
         const Text plain = prose.substr(start, length);
         const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-        const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+        const SubstitutionSolution solution =
+            SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
         const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
         ++windows;
         if (share >= 0.95) {
@@ -44,7 +46,8 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
 }
 
-// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters.
+// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters (the
+// goals are 75 % and 90 %; 91 % and 96 % are reached).
 TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
     const Text& prose = GermanProseLetters();
     struct LengthTarget {
@@ -52,14 +55,15 @@ TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
         double Share;
     };
     SplitMix64 random(80);
-    for (const LengthTarget target : {LengthTarget{80, 0.60}, LengthTarget{100, 0.75}}) {
+    for (const LengthTarget target : {LengthTarget{80, 0.88}, LengthTarget{100, 0.94}}) {
         int windows = 0;
         int solved = 0;
         for (std::size_t start = 0; start + target.Length <= prose.size();
              start += prose.size() / 150) {
             const Text plain = prose.substr(start, target.Length);
             const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-            const SubstitutionSolution solution = SolveSubstitution(cipher, GermanQuadgrams(), {});
+            const SubstitutionSolution solution =
+                SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
             const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
             ++windows;
             if (share >= 0.95) {

@@ -2,6 +2,8 @@
 
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
+#include "engine/words/GermanWords.h"
+#include "engine/words/WordTable.h"
 #include "tests/support/GermanProse.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +44,39 @@ TEST(SubstitutionSolverTest, BreaksRealProse) {
     for (const std::size_t length : {400u, 3000u}) {
         const Encrypted window = EncryptedWindow(5000, length, 11);
         const SubstitutionSolution solution =
-            SolveSubstitution(window.Cipher, GermanQuadgrams(), {});
+            SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), {});
         EXPECT_TRUE(IsPermutation(solution.Key));
         EXPECT_GE(AgreeingShare(ApplySubstitution(solution.Key, window.Cipher), window.Plain), 0.95)
             << length;
     }
 }
 
+TEST(SubstitutionSolverTest, WordsChooseTheKeyOfAShortText) {
+    // By quadgrams a wrong key of these 80 letters scores best ("WUNDERZUGENAMGELBKOFFER" for
+    // "PANZERWAGENUMGELDKOFFER"); a table without words reads every letter alike, so that only
+    // the quadgrams count.
+    const Encrypted window = EncryptedWindow(4500, 80, 4500);
+    const WordTable none(std::span<const WordCount>{}, 0.0f);
+    SteppingClock frozen;
+    SubstitutionSettings settings;
+    settings.Now = frozen.Reader();
+    const SubstitutionSolution quadgrams =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), none, settings);
+    const SubstitutionSolution words =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
+    EXPECT_LT(AgreeingShare(ApplySubstitution(quadgrams.Key, window.Cipher), window.Plain), 0.9);
+    EXPECT_EQ(ApplySubstitution(words.Key, window.Cipher), window.Plain);
+    // The score stays the quadgram score of the key chosen, below that of the wrong key.
+    EXPECT_NEAR(words.Score, GermanQuadgrams().Score(window.Plain), 1e-6);
+    EXPECT_LT(words.Score, quadgrams.Score);
+}
+
 TEST(SubstitutionSolverTest, ScoreIsThatOfTheDecryption) {
     // Blanks and line breaks in the ciphertext are skipped, as in the table's own score.
     const Encrypted window = EncryptedWindow(9000, 300, 5);
     const Text spaced = window.Cipher.substr(0, 100) + " \n" + window.Cipher.substr(100);
-    const SubstitutionSolution solution = SolveSubstitution(spaced, GermanQuadgrams(), {});
+    const SubstitutionSolution solution =
+        SolveSubstitution(spaced, GermanQuadgrams(), GermanWords(), {});
     EXPECT_NEAR(solution.Score,
                 GermanQuadgrams().Score(ApplySubstitution(solution.Key, window.Cipher)), 1e-6);
     EXPECT_GE(solution.Score, GermanQuadgrams().Score(window.Plain) - 1e-6);
@@ -66,9 +89,9 @@ TEST(SubstitutionSolverTest, SameSeedSameSearch) {
     settings.Seed = 42;
     settings.Now = frozen.Reader();
     const SubstitutionSolution first =
-        SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
     const SubstitutionSolution second =
-        SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
     ASSERT_FALSE(first.OutOfTime);
     EXPECT_EQ(first.Key, second.Key);
     EXPECT_EQ(first.Score, second.Score);
@@ -82,7 +105,7 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     confirming.ConfirmingClimbs = 3;
     confirming.Now = frozen.Reader();
     const SubstitutionSolution confirmed =
-        SolveSubstitution(window.Cipher, GermanQuadgrams(), confirming);
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), confirming);
     EXPECT_FALSE(confirmed.OutOfTime);
     EXPECT_GE(confirmed.Restarts, 3u);
     EXPECT_LT(confirmed.Restarts, 40u); // a long text reaches its top in most climbs
@@ -91,7 +114,8 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     stable.StableRestarts = 1;
     stable.ConfirmingClimbs = 1000;
     stable.Now = frozen.Reader();
-    const Number restarts = SolveSubstitution(window.Cipher, GermanQuadgrams(), stable).Restarts;
+    const Number restarts =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), stable).Restarts;
     EXPECT_GE(restarts, 2u);
     EXPECT_LE(restarts, 6u);
 
@@ -102,7 +126,8 @@ TEST(SubstitutionSolverTest, StopsWhenConfirmedOrStableOrOutOfTime) {
     hurried.StableRestarts = 1000000;
     hurried.ConfirmingClimbs = 1000000;
     hurried.Now = ticking.Reader();
-    const SubstitutionSolution timed = SolveSubstitution(window.Cipher, GermanQuadgrams(), hurried);
+    const SubstitutionSolution timed =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), hurried);
     EXPECT_TRUE(timed.OutOfTime);
     EXPECT_TRUE(IsPermutation(timed.Key));
     EXPECT_GE(timed.Restarts, 1u);
@@ -132,7 +157,7 @@ TEST(SubstitutionSolverTest, ReadsTheTimeOnTheClockOfTheSettings) {
         settings.StableRestarts = 5;
         settings.Now = clock.Reader();
         const SubstitutionSolution solution =
-            SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+            SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
         EXPECT_EQ(solution.OutOfTime, c.OutOfTime) << c.Seconds;
         EXPECT_TRUE(IsPermutation(solution.Key)) << c.Seconds;
         if (c.Readings > 0) {
@@ -157,7 +182,7 @@ TEST(SubstitutionSolverTest, TakesAnyTimeBudget) {
         settings.Seconds = seconds;
         settings.StableRestarts = 5;
         const SubstitutionSolution solution =
-            SolveSubstitution(window.Cipher, GermanQuadgrams(), settings);
+            SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
         EXPECT_EQ(solution.OutOfTime, outOfTime) << seconds;
         EXPECT_TRUE(IsPermutation(solution.Key)) << seconds;
     }
@@ -165,7 +190,8 @@ TEST(SubstitutionSolverTest, TakesAnyTimeBudget) {
 
 TEST(SubstitutionSolverTest, TextsWithoutAQuadgramKeepTheIdentity) {
     for (const std::string_view text : {"", "ABC", "A B C", "abcdef", "12345 !"}) {
-        const SubstitutionSolution solution = SolveSubstitution(text, GermanQuadgrams(), {});
+        const SubstitutionSolution solution =
+            SolveSubstitution(text, GermanQuadgrams(), GermanWords(), {});
         EXPECT_EQ(solution.Key, IdentityKey()) << text;
         EXPECT_EQ(solution.Score, 0) << text;
         EXPECT_EQ(solution.Restarts, 0u) << text;

@@ -1,0 +1,10 @@
+#include "engine/words/GermanWords.h"
+
+namespace letterstat {
+
+const WordTable& GermanWords() {
+    static const WordTable table(GermanWordLevels());
+    return table;
+}
+
+} // namespace letterstat
