@@ -327,6 +327,19 @@ try {
       assert.deepEqual(repeats.map((r) => r[0]), k.repeats.map((r) => r.ngram));
       const factors = await table("#ergebnis-kasiski table.faktoren");
       assert.deepEqual(factors.map((r) => [Number(r[0]), Number(r[1])]), k.factors.map((f) => [f.period, f.distances]));
+      // A sequence that occurs 41 times: its cells show the first 30 numbers, the download all.
+      const often = "QWERTZUIOPASD".repeat(41);
+      await setText(often);
+      await page.click("#analyse-kasiski button[type=submit]");
+      await page.waitForFunction(() => /weitere/.test(document.querySelector("#ergebnis-kasiski table.kasiski")?.textContent),
+        { timeout: 30000 });
+      const many = nativeJson(["kasiski", "-n", "3", "--top", "20", "--max-period", "20"], often).repeats[0];
+      const [, positions, distances] = (await table("#ergebnis-kasiski table.kasiski"))[0];
+      assert.equal(positions, many.positions.slice(0, 30).join(", ") + " … (11 weitere)");
+      assert.equal(distances, many.distances.slice(0, 30).join(", ") + " … (10 weitere)");
+      await page.click("#analyse-kasiski .speichern");
+      assert.deepEqual(await saved("kasiski.json"), native(["kasiski", "-n", "3", "--top", "20", "--max-period", "20", "--json"], often));
+      await setText(cipher);
     } else console.log("     (letterstat-cli hat kein kasiski)");
     if (has("identify")) {
       await page.click("#analyse-erkennen button[type=submit]");
