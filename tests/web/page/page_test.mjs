@@ -12,7 +12,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { launch, requirePage } from "../support/browsers.mjs";
+import { isLocal, launch, requirePage, watchRequests } from "../support/browsers.mjs";
 import { installStandIn } from "./StandInRuntime.mjs";
 
 const options = {};
@@ -95,6 +95,17 @@ await page.evaluateOnNewDocument(() => {
     return click.call(this);
   };
 });
+// Every resource that the page and its frames load, and every breach of their policy, as the
+// documents themselves see them: Firefox's WebDriver BiDi reports no requests of file: pages.
+await page.evaluateOnNewDocument(() => {
+  window.geladen = [];
+  window.verstoesse = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.geladen.push(entry.name);
+  }).observe({ type: "resource", buffered: true });
+  document.addEventListener("securitypolicyviolation", (e) => window.verstoesse.push(e.violatedDirective + " " + e.blockedURI));
+});
+const requests = watchRequests(page);
 const saved = async (name) => {
   await page.waitForFunction((n) => window.gespeichert[n], { timeout: 30000 }, name);
   const bytes = await page.evaluate((n) => { const b = window.gespeichert[n]; delete window.gespeichert[n]; return b; }, name);
@@ -476,6 +487,23 @@ try {
       assert.deepEqual(wide.bad, [], "wider than " + width + " px");
       assert.ok(wide.scroll <= wide.limit, "the page scrolls sideways at " + width + " px");
     }
+  });
+
+  await check("after all of it, the page and its frames loaded nothing but file:, data: and blob:", async () => {
+    const seen = [];
+    for (const frame of page.frames()) {
+      const here = await frame.evaluate(() => ({
+        address: location.href,
+        resources: performance.getEntriesByType("resource").map((e) => e.name).concat(window.geladen || []),
+        violations: window.verstoesse || null,
+      }));
+      seen.push(here);
+      assert.deepEqual(here.resources.filter((a) => !isLocal(a)), [], "resources of " + here.address);
+      assert.deepEqual(here.violations || [], [], "policy violations in " + here.address);
+    }
+    assert.ok(seen[0].violations, "the page listens for violations of its policy");
+    assert.ok(seen.length >= 3, "the workbench's and the report's frames were looked at");
+    assert.deepEqual(requests.filter((a) => !isLocal(a)), [], "requests the browser reported");
   });
 
   await check("no script errors", async () => { assert.deepEqual(errors, []); });
