@@ -1,15 +1,17 @@
 // Reads the page as a screen reader gets it: Chromium's accessibility tree (puppeteer's
-// accessibility.snapshot, everything, not only what it deems interesting) after a text is typed
+// accessibility.snapshot, everything, not only what it deems interesting), or with --tree atspi
+// what a visible Chromium puts on the AT-SPI bus (run under under_atspi.sh), after a text is typed
 // and the letter table, the figures, the Kasiski test and a Vigenère solve have run. Every control
 // has a German name, the text area is "Text", tables keep their captions, headers and cells,
 // figures, key and plaintext are there as text, the progress bar has a value, messages come
 // through live regions, and every text that is visible on the page is in the tree.
 //   node accessibility_test.mjs --browser chromium --page PAGE.html --runtime standin|real
-//                               --cli PATH/TO/letterstat-cli
+//                               --cli PATH/TO/letterstat-cli [--tree snapshot|atspi]
 // Exits 77 with the reason on one line where the browser or page is missing, or where puppeteer
 // cannot read the browser's tree (it reads it through CDP, which Firefox does not speak).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFile, execFileSync } from "node:child_process";
+import { promisify } from "node:util";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { launch, requirePage, skip } from "../support/browsers.mjs";
@@ -18,13 +20,14 @@ import { installStandIn } from "./StandInRuntime.mjs";
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const { browser: browserName, runtime } = options;
+const atspi = options.tree === "atspi";
 const pagePath = resolve(options.page);
 const cli = resolve(options.cli);
 const source = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
 
 requirePage(pagePath);
 if (browserName !== "chromium") skip("puppeteer liest den Zugänglichkeitsbaum nur über CDP, und " + browserName + " hat kein CDP");
-const browser = await launch(browserName);
+const browser = await launch(browserName, atspi ? { visible: true, accessibility: true } : {});
 
 let failed = 0;
 async function check(name, body) {
@@ -51,11 +54,21 @@ function flatten(root) {
   const walk = (node, parent) => {
     const entry = { ...node, parent, name: squeeze(node.name) };
     nodes.push(entry);
-    entry.kids = (node.children || []).map((c) => walk(c, entry));
+    entry.kids = (node.children || node.kids || []).map((c) => walk(c, entry));
     return entry;
   };
   walk(root, null);
   return nodes;
+}
+// The text a node reads: its text nodes in the snapshot, its whole text on the AT-SPI bus.
+const textOf = (node) => atspi ? squeeze(node.text)
+  : node.role === "StaticText" ? node.name : squeeze(below(node, "StaticText").map((s) => s.name).join(" "));
+// Whether the tree reads this text: as a text node of its own (snapshot), within an object's text
+// (AT-SPI, where inline pieces are part of their block's text), or as a check box's name.
+function reads(tree, text) {
+  const t = squeeze(text);
+  if (tree.some((n) => n.role === "checkbox" && n.name === t)) return true;
+  return atspi ? tree.some((n) => squeeze(n.text).includes(t)) : tree.some((n) => n.role === "StaticText" && n.name === t);
 }
 const below = (node, role) => {
   const found = [];
@@ -75,7 +88,11 @@ await page.setViewport({ width: 1280, height: 900 });
 try {
   await page.goto(pathToFileURL(pagePath).href, { waitUntil: "load" });
   await page.waitForSelector("html[data-bereit]", { timeout: 30000 });
-  const snapshot = async () => flatten(await page.accessibility.snapshot({ interestingOnly: false }));
+  const title = await page.title();
+  const snapshot = async () => flatten(atspi
+    ? JSON.parse((await promisify(execFile)("/usr/bin/python3", [join(source, "tests", "web", "support", "atspi_tree.py"), title],
+      { maxBuffer: 1 << 28 })).stdout)
+    : await page.accessibility.snapshot({ interestingOnly: false }));
 
   await check("a failure is said through an alert, the end of a command through the status line", async () => {
     await page.click("#bereinigen");
@@ -84,7 +101,7 @@ try {
     let tree = await snapshot();
     const alert = tree.find((n) => n.role === "alert");
     assert.ok(alert, "an alert");
-    assert.ok(below(alert, "StaticText").some((t) => t.name === squeeze(message)), "the alert reads " + message);
+    assert.ok(textOf(alert).includes(squeeze(message)), "the alert reads " + message);
     await page.click("#text");
     await page.keyboard.type(cipher.slice(0, 40));
     await page.$eval("#text", (area, v) => { area.value = v; area.dispatchEvent(new Event("input", { bubbles: true })); }, cipher);
@@ -93,7 +110,7 @@ try {
     tree = await snapshot();
     const status = tree.find((n) => n.role === "status");
     assert.ok(status && status.live === "polite", "the status line is a polite live region");
-    assert.ok(below(status, "StaticText").some((t) => t.name === "Fertig: Aktuelle Häufigkeitsverteilung."));
+    assert.equal(textOf(status), "Fertig: Aktuelle Häufigkeitsverteilung.");
     assert.equal(tree.find((n) => n.role === "alert"), undefined, "no alert once the failure is gone");
   });
 
@@ -120,7 +137,7 @@ try {
     assert.equal(area[0].value, cipher);
     const solver = tree.find((n) => n.role === "combobox");
     assert.equal(solver.name, "Verfahren");
-    assert.equal(squeeze(solver.value), "Vigenère");
+    if (!atspi) assert.equal(squeeze(solver.value), "Vigenère");
   });
 
   await check("every result table has its caption, column headers and cells in the tree", async () => {
@@ -135,28 +152,27 @@ try {
       assert.ok(node, "table " + t.caption);
       assert.deepEqual(below(node, "columnheader").map((h) => h.name), t.headers.map(squeeze), t.caption);
       const rows = below(node, "row").filter((r) => !below(r, "columnheader").length)
-        .map((r) => below(r, "cell").map((c) => squeeze(below(c, "StaticText").map((s) => s.name).join(" "))));
+        .map((r) => below(r, "cell").map(textOf));
       assert.deepEqual(rows, t.rows.map((r) => r.map(squeeze)), t.caption);
     }
   });
 
   await check("the figures, the solved key and plaintext and the progress bar are read with their values", async () => {
-    const texts = new Set(tree.filter((n) => n.role === "StaticText").map((n) => n.name));
     const figures = await page.$$eval("[data-kennzahl]", (all) => all.map((e) => e.textContent));
     assert.equal(figures.length, 7);
-    for (const f of figures) assert.ok(texts.has(squeeze(f)), "figure " + f);
+    for (const f of figures) assert.ok(reads(tree, f), "figure " + f);
     const shownKey = await page.$eval("#ergebnis-loesen [data-wert=schluessel]", (e) => e.textContent);
     assert.match(shownKey, /^KRYPTO /);
-    assert.ok(texts.has(squeeze(shownKey)), "the key");
+    assert.ok(reads(tree, shownKey), "the key");
     const plaintext = await page.$eval("#ergebnis-loesen [data-wert=klartext]", (e) => e.textContent);
     assert.equal(plaintext.replace(/ /g, ""), prose);
-    assert.ok(texts.has(squeeze(plaintext)), "the plaintext");
+    assert.ok(reads(tree, plaintext), "the plaintext");
     const bar = tree.find((n) => n.role === "progressbar");
     assert.ok(bar, "a progress bar");
     assert.equal(bar.name, "Fortschritt des Lösens");
     assert.ok(typeof bar.value === "number" || bar.valuetext || bar.valuemax !== undefined, "a value: " + JSON.stringify({ ...bar, parent: undefined, kids: undefined }));
     assert.equal(bar.valuemax, 1);
-    assert.ok(texts.has(squeeze(await page.$eval("#fortschritt-text", (e) => e.textContent))), "the time beside the bar");
+    assert.ok(reads(tree, await page.$eval("#fortschritt-text", (e) => e.textContent)), "the time beside the bar");
   });
 
   await check("every text that is visible on the page is in the tree", async () => {
@@ -175,9 +191,7 @@ try {
       return found;
     });
     assert.ok(visible.length > 100, "the page shows its texts");
-    // A check box's label is read as its name, not once more as text of its own.
-    const texts = new Set(tree.filter((n) => ["StaticText", "checkbox"].includes(n.role)).map((n) => n.name));
-    assert.deepEqual(visible.map(squeeze).filter((t) => !texts.has(t)), []);
+    assert.deepEqual(visible.filter((t) => !reads(tree, t)).map(squeeze), []);
   });
 
   await check("no script errors", async () => { assert.deepEqual(errors, []); });
