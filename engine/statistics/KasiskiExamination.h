@@ -43,8 +43,8 @@ Number KasiskiLetterLimit(int length);
 
 // The Kasiski examination of the capitals A to Z: every sequence of `length` letters (from
 // MinKasiskiLength to MaxKasiskiLength) that occurs at least twice, the first `top` of them (0:
-// all) in full, and for each p from 2 to maxPeriod how many distances p divides. Sorts one key a
-// position, so it takes O(N log N) time and 9 bytes a letter.
+// all) in full, and for each p from 2 to maxPeriod how many distances p divides. Radix-sorts one
+// key a position, so it takes O(N) time and 17 bytes a letter.
 KasiskiResult ExamineKasiski(std::string_view capitals, int length, std::size_t top, int maxPeriod);
 
 } // namespace letterstat

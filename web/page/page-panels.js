@@ -33,6 +33,16 @@ const Analysen = (function () {
     random: "nahezu zufällige Buchstaben",
   };
 
+  // The first numbers of a list of a Kasiski repeat: a frequent sequence of a long text occurs
+  // tens of thousands of times, which no one reads in a cell and which would hold the page while
+  // laid out; the downloads keep them all.
+  const GezeigteStellen = 30;
+  function gekuerzt(zahlen) {
+    const teil = zahlen.slice(0, GezeigteStellen).join(", ");
+    const rest = zahlen.length - GezeigteStellen;
+    return rest > 0 ? teil + " … (" + rest.toLocaleString("de-DE") + " weitere)" : teil;
+  }
+
   const liste = [
     {
       id: "diagramm",
@@ -126,7 +136,7 @@ const Analysen = (function () {
         const d = JSON.parse(ergebnis.text);
         ziel.append(W.el("p", { text: d.letters + " Buchstaben, " + d.distances + " Abstände zwischen Wiederholungen der Länge " + d.length + "." }));
         ziel.append(W.tabelle("Wiederholungen", ["Folge", "Stellen", "Abstände"],
-          d.repeats.map((r) => [r.ngram, r.positions.join(", "), r.distances.join(", ")]), "kasiski"));
+          d.repeats.map((r) => [r.ngram, gekuerzt(r.positions), gekuerzt(r.distances)]), "kasiski"));
         const hoechster = Math.max(0, ...d.factors.map((f) => f.distances));
         ziel.append(W.tabelle("Teiler der Abstände", ["Periode", "teilt Abstände"],
           d.factors.map((f) => [f.period, W.balken(f.distances, hoechster, String(f.distances))]), "faktoren"));

@@ -12,7 +12,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { launch, requirePage } from "../support/browsers.mjs";
+import { isLocal, launch, requirePage, watchRequests } from "../support/browsers.mjs";
 import { installStandIn } from "./StandInRuntime.mjs";
 
 const options = {};
@@ -95,6 +95,17 @@ await page.evaluateOnNewDocument(() => {
     return click.call(this);
   };
 });
+// Every resource that the page and its frames load, and every breach of their policy, as the
+// documents themselves see them: Firefox's WebDriver BiDi reports no requests of file: pages.
+await page.evaluateOnNewDocument(() => {
+  window.geladen = [];
+  window.verstoesse = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.geladen.push(entry.name);
+  }).observe({ type: "resource", buffered: true });
+  document.addEventListener("securitypolicyviolation", (e) => window.verstoesse.push(e.violatedDirective + " " + e.blockedURI));
+});
+const requests = watchRequests(page);
 const saved = async (name) => {
   await page.waitForFunction((n) => window.gespeichert[n], { timeout: 30000 }, name);
   const bytes = await page.evaluate((n) => { const b = window.gespeichert[n]; delete window.gespeichert[n]; return b; }, name);
@@ -327,6 +338,19 @@ try {
       assert.deepEqual(repeats.map((r) => r[0]), k.repeats.map((r) => r.ngram));
       const factors = await table("#ergebnis-kasiski table.faktoren");
       assert.deepEqual(factors.map((r) => [Number(r[0]), Number(r[1])]), k.factors.map((f) => [f.period, f.distances]));
+      // A sequence that occurs 41 times: its cells show the first 30 numbers, the download all.
+      const often = "QWERTZUIOPASD".repeat(41);
+      await setText(often);
+      await page.click("#analyse-kasiski button[type=submit]");
+      await page.waitForFunction(() => /weitere/.test(document.querySelector("#ergebnis-kasiski table.kasiski")?.textContent),
+        { timeout: 30000 });
+      const many = nativeJson(["kasiski", "-n", "3", "--top", "20", "--max-period", "20"], often).repeats[0];
+      const [, positions, distances] = (await table("#ergebnis-kasiski table.kasiski"))[0];
+      assert.equal(positions, many.positions.slice(0, 30).join(", ") + " … (11 weitere)");
+      assert.equal(distances, many.distances.slice(0, 30).join(", ") + " … (10 weitere)");
+      await page.click("#analyse-kasiski .speichern");
+      assert.deepEqual(await saved("kasiski.json"), native(["kasiski", "-n", "3", "--top", "20", "--max-period", "20", "--json"], often));
+      await setText(cipher);
     } else console.log("     (letterstat-cli hat kein kasiski)");
     if (has("identify")) {
       await page.click("#analyse-erkennen button[type=submit]");
@@ -463,6 +487,23 @@ try {
       assert.deepEqual(wide.bad, [], "wider than " + width + " px");
       assert.ok(wide.scroll <= wide.limit, "the page scrolls sideways at " + width + " px");
     }
+  });
+
+  await check("after all of it, the page and its frames loaded nothing but file:, data: and blob:", async () => {
+    const seen = [];
+    for (const frame of page.frames()) {
+      const here = await frame.evaluate(() => ({
+        address: location.href,
+        resources: performance.getEntriesByType("resource").map((e) => e.name).concat(window.geladen || []),
+        violations: window.verstoesse || null,
+      }));
+      seen.push(here);
+      assert.deepEqual(here.resources.filter((a) => !isLocal(a)), [], "resources of " + here.address);
+      assert.deepEqual(here.violations || [], [], "policy violations in " + here.address);
+    }
+    assert.ok(seen[0].violations, "the page listens for violations of its policy");
+    assert.ok(seen.length >= 3, "the workbench's and the report's frames were looked at");
+    assert.deepEqual(requests.filter((a) => !isLocal(a)), [], "requests the browser reported");
   });
 
   await check("no script errors", async () => { assert.deepEqual(errors, []); });

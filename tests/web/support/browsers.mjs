@@ -25,8 +25,9 @@ export function requirePage(pagePath) {
 }
 
 // The named browser, headless, with a profile of its own that close() removes; skips where it is
-// not installed.
-export async function launch(name) {
+// not installed. how.visible: a window on $DISPLAY instead; how.accessibility: Chromium's tree on
+// the AT-SPI bus, as a screen reader asks for it.
+export async function launch(name, how = {}) {
     const browser = Browsers[name];
     if (!browser) {
         throw new Error('unbekannter Browser: ' + name);
@@ -38,9 +39,11 @@ export async function launch(name) {
     const launched = await puppeteer.launch(name === 'firefox'
         ? { browser: 'firefox', executablePath: browser.program, headless: true, userDataDir: profile,
             extraPrefsFirefox: { 'network.proxy.type': 0, 'app.update.enabled': false } }
-        : { executablePath: browser.program, headless: true, userDataDir: profile,
+        : { executablePath: browser.program, headless: !how.visible, userDataDir: profile,
+            env: how.accessibility ? { ...process.env, ACCESSIBILITY_ENABLED: '1' } : process.env,
             args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                   '--disable-component-update', '--disable-sync'] });
+                   '--disable-component-update', '--disable-sync']
+                .concat(how.accessibility ? ['--force-renderer-accessibility'] : []) });
     const close = launched.close.bind(launched);
     launched.close = async () => {
         await close();
