@@ -1,6 +1,6 @@
 // Reads the page as a screen reader gets it: Chromium's accessibility tree (puppeteer's
 // accessibility.snapshot, everything, not only what it deems interesting), or with --tree atspi
-// what a visible Chromium puts on the AT-SPI bus (run under under_atspi.sh), after a text is typed
+// what a visible Chromium puts on the AT-SPI bus (run under tests/support/under_desktop.sh), after a text is typed
 // and the letter table, the figures, the Kasiski test and a Vigenère solve have run. Every control
 // has a German name, the text area is "Text", tables keep their captions, headers and cells,
 // figures, key and plaintext are there as text, the progress bar has a value, messages come

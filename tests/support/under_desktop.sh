@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display with a window manager (openbox) and an AT-SPI bus, on a
-# D-Bus session of its own, with accessibility switched on, as a desktop with a screen reader has
-# them; exits 77 (skipped, with the reason on one line) where one of them is not installed.
-#   under_atspi.sh COMMAND ARGUMENTS...
+# Runs a command on a virtual X display with a window manager (openbox, for the focus) and an
+# AT-SPI bus, on a D-Bus session of its own, with accessibility switched on, as a desktop with a
+# screen reader has them; exits 77 (skipped, with the reason on one line) where one of them is not
+# installed. LETTERSTAT_SCREEN sets the display's size (default 1280x900x24).
+#   under_desktop.sh COMMAND ARGUMENTS...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -17,7 +18,7 @@ if [ -z "${IN_XVFB:-}" ]; then
         echo "ÜBERSPRUNGEN: python3-pyatspi fehlt (scripts/setup)"
         exit 77
     fi
-    exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x900x24" \
+    exec env IN_XVFB=1 xvfb-run -a -s "-screen 0 ${LETTERSTAT_SCREEN:-1280x900x24}" \
         dbus-run-session -- "$here/$(basename "$0")" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi
 
