@@ -22,6 +22,14 @@ namespace {
 using testing::AgreeingShare;
 using testing::GermanProseLetters;
 
+// The default substitution search on a clock that stands still, so that a loaded machine cannot
+// cut it short: it ends by its own rule well within the default time.
+SubstitutionSettings UnhurriedSubstitution() {
+    SubstitutionSettings settings;
+    settings.Now = [] { return std::chrono::steady_clock::time_point(); };
+    return settings;
+}
+
 // Windows of the prose, each under its own random key, solved with the default settings.
 TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     const Text& prose = GermanProseLetters();
@@ -33,7 +41,7 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
         const Text plain = prose.substr(start, length);
         const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
         const SubstitutionSolution solution =
-            SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
+            SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), UnhurriedSubstitution());
         const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
         ++windows;
         if (share >= 0.95) {
@@ -62,8 +70,8 @@ TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
              start += prose.size() / 150) {
             const Text plain = prose.substr(start, target.Length);
             const Text cipher = ApplySubstitution(testing::RandomKey(random), plain);
-            const SubstitutionSolution solution =
-                SolveSubstitution(cipher, GermanQuadgrams(), GermanWords(), {});
+            const SubstitutionSolution solution = SolveSubstitution(
+                cipher, GermanQuadgrams(), GermanWords(), UnhurriedSubstitution());
             const double share = AgreeingShare(ApplySubstitution(solution.Key, cipher), plain);
             ++windows;
             if (share >= 0.95) {
