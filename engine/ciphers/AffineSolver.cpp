@@ -1,5 +1,6 @@
 #include "engine/ciphers/AffineSolver.h"
 
+#include "engine/quadgrams/DistinctQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
 
 #include <cstdint>
@@ -26,39 +27,6 @@ Text MapCapitals(const std::array<char, LetterCount>& table, std::string_view te
         }
     }
     return result;
-}
-
-// A distinct quadgram of the ciphertext with the number of its occurrences.
-struct WeightedQuadgram {
-    std::uint8_t Letters[4];
-    double Weight;
-};
-
-// Each key is scored on the distinct quadgrams, so that a long text costs one pass and not 312.
-std::vector<WeightedQuadgram> DistinctQuadgrams(std::string_view text) {
-    std::vector<std::uint32_t> tally(QuadgramTable::Size, 0);
-    std::uint32_t window = 0;
-    std::size_t filled = 0;
-    std::vector<std::uint32_t> order;
-    for (char c : text) {
-        if (c < 'A' || c > 'Z') {
-            continue;
-        }
-        window = (window * 26 + static_cast<std::uint32_t>(c - 'A')) % QuadgramTable::Size;
-        if (++filled >= 4 && tally[window]++ == 0) {
-            order.push_back(window);
-        }
-    }
-    std::vector<WeightedQuadgram> distinct;
-    distinct.reserve(order.size());
-    for (const std::uint32_t q : order) {
-        distinct.push_back(
-            {{static_cast<std::uint8_t>(q / (26 * 26 * 26)),
-              static_cast<std::uint8_t>(q / (26 * 26) % 26), static_cast<std::uint8_t>(q / 26 % 26),
-              static_cast<std::uint8_t>(q % 26)},
-             static_cast<double>(tally[q])});
-    }
-    return distinct;
 }
 
 } // namespace

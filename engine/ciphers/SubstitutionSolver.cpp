@@ -1,6 +1,7 @@
 #include "engine/ciphers/SubstitutionSolver.h"
 
 #include "engine/ciphers/SplitMix64.h"
+#include "engine/quadgrams/DistinctQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
 #include "engine/words/WordTable.h"
 
@@ -17,38 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using LetterKey = std::array<std::uint8_t, LetterCount>; // cipher index -> plain index
-
-// A distinct quadgram of the ciphertext with the number of its occurrences.
-struct CipherQuadgram {
-    std::uint8_t Letters[4];
-    double Weight;
-};
-
-std::vector<CipherQuadgram> DistinctQuadgrams(std::string_view text) {
-    std::vector<std::uint64_t> tally(QuadgramTable::Size, 0);
-    std::uint32_t window = 0;
-    std::size_t filled = 0;
-    for (char c : text) {
-        if (c < 'A' || c > 'Z') {
-            continue;
-        }
-        window = (window * 26 + static_cast<std::uint32_t>(c - 'A')) % QuadgramTable::Size;
-        if (++filled >= 4) {
-            ++tally[window];
-        }
-    }
-    std::vector<CipherQuadgram> distinct;
-    for (std::uint32_t q = 0; q < QuadgramTable::Size; ++q) {
-        if (tally[q] > 0) {
-            distinct.push_back(
-                {{static_cast<std::uint8_t>(q / (26 * 26 * 26)),
-                  static_cast<std::uint8_t>(q / (26 * 26) % 26),
-                  static_cast<std::uint8_t>(q / 26 % 26), static_cast<std::uint8_t>(q % 26)},
-                 static_cast<double>(tally[q])});
-        }
-    }
-    return distinct;
-}
 
 // The capitals of the text as 0 to 25, at most limit of them.
 std::vector<std::uint8_t> CipherLetters(std::string_view text, std::size_t limit) {
@@ -74,7 +43,7 @@ double Budget(double seconds) {
 // climb keeps each distinct quadgram's share of the score and adds up only the changed ones.
 class KeySearch {
 public:
-    KeySearch(std::vector<CipherQuadgram> quadgrams, std::vector<std::uint8_t> letters,
+    KeySearch(std::vector<WeightedQuadgram> quadgrams, std::vector<std::uint8_t> letters,
               const QuadgramTable& table, const SubstitutionSettings& settings)
         : Quadgrams(std::move(quadgrams)), Letters(std::move(letters)), Plain(Letters.size()),
           Best(Letters.size() + 1), Table(table), Random(settings.Seed), Now(settings.Now),
@@ -183,7 +152,7 @@ private:
         return words.ScoreLetters(Plain.data(), Plain.size(), Best.data());
     }
 
-    double Share(const LetterKey& key, const CipherQuadgram& q) const {
+    double Share(const LetterKey& key, const WeightedQuadgram& q) const {
         return q.Weight *
                Table.LogProbability(QuadgramTable::Index(key[q.Letters[0]], key[q.Letters[1]],
                                                          key[q.Letters[2]], key[q.Letters[3]]));
@@ -198,7 +167,7 @@ private:
         return score;
     }
 
-    static bool Holds(const CipherQuadgram& q, std::uint8_t letter) {
+    static bool Holds(const WeightedQuadgram& q, std::uint8_t letter) {
         return q.Letters[0] == letter || q.Letters[1] == letter || q.Letters[2] == letter ||
                q.Letters[3] == letter;
     }
@@ -235,7 +204,7 @@ private:
         }
     }
 
-    std::vector<CipherQuadgram> Quadgrams;
+    std::vector<WeightedQuadgram> Quadgrams;
     std::vector<std::uint8_t> Letters; // the letters that the word score reads
     std::vector<std::uint8_t> Plain;   // their plaintext under the key being scored
     std::vector<double> Best;          // room for the word score's best readings
@@ -288,7 +257,7 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
                                        const WordTable& words,
                                        const SubstitutionSettings& settings) {
     SubstitutionSolution solution;
-    std::vector<CipherQuadgram> quadgrams = DistinctQuadgrams(text);
+    std::vector<WeightedQuadgram> quadgrams = DistinctQuadgrams(text);
     if (quadgrams.empty()) {
         return solution;
     }
