@@ -63,8 +63,8 @@ void LetterTally::ResidueTable::FoldSliced() {
             for (int k = 0; k < SliceLevels; ++k) {
                 count += ((level[static_cast<std::size_t>(k) * SliceLanes] >> letter) & 1u) << k;
             }
-            Fresh[letter * modulus + residue] =
-                static_cast<std::uint16_t>(Fresh[letter * modulus + residue] + count);
+            std::uint16_t& cell = Fresh[residue * LetterCount + letter];
+            cell = static_cast<std::uint16_t>(cell + count);
         }
     }
     std::fill(Sliced.begin(), Sliced.end(), 0);
@@ -72,8 +72,8 @@ void LetterTally::ResidueTable::FoldSliced() {
 }
 
 Number LetterTally::ResidueTable::Cell(int residue, int letter) const {
-    const std::size_t i = static_cast<std::size_t>(letter) * static_cast<std::size_t>(Modulus) +
-                          static_cast<std::size_t>(residue);
+    const std::size_t i =
+        static_cast<std::size_t>(residue) * LetterCount + static_cast<std::size_t>(letter);
     return (Flushed.empty() ? 0 : Flushed[i]) + Fresh[i];
 }
 
@@ -180,7 +180,7 @@ void LetterTally::AddToTable(ResidueTable& table, const unsigned char* letters, 
     auto residue = static_cast<std::size_t>(table.Residue);
     std::uint16_t* const counts = table.Fresh.data();
     for (std::size_t i = 0; i < n; ++i) {
-        ++counts[static_cast<std::size_t>(letters[i] - 'A') * modulus + residue];
+        ++counts[residue * LetterCount + static_cast<std::size_t>(letters[i] - 'A')];
         residue = residue + 1 == modulus ? 0 : residue + 1;
     }
     table.Residue = static_cast<int>(residue);
@@ -200,14 +200,18 @@ void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) const {
         const auto rb = static_cast<std::size_t>(b.Residue);
         const auto rc = static_cast<std::size_t>(c.Residue);
         const std::size_t run = std::min({n, ma - ra, mb - rb, mc - rc});
-        std::uint16_t* const ca = a.Fresh.data() + ra;
-        std::uint16_t* const cb = b.Fresh.data() + rb;
-        std::uint16_t* const cc = c.Fresh.data() + rc;
+        // The counters of each table's current residue; a letter's is found by one add.
+        std::uint16_t* ca = a.Fresh.data() + ra * LetterCount;
+        std::uint16_t* cb = b.Fresh.data() + rb * LetterCount;
+        std::uint16_t* cc = c.Fresh.data() + rc * LetterCount;
         for (std::size_t i = 0; i < run; ++i) {
             const std::size_t letter = letters[i] - 'A';
-            ++ca[letter * ma + i];
-            ++cb[letter * mb + i];
-            ++cc[letter * mc + i];
+            ++ca[letter];
+            ++cb[letter];
+            ++cc[letter];
+            ca += LetterCount;
+            cb += LetterCount;
+            cc += LetterCount;
         }
         letters += run;
         n -= run;

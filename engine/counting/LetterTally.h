@@ -52,8 +52,8 @@ public:
     const AutocorrelationArray& Autocorrelation() const;
 
 private:
-    // Counts by letter and by the position's residue modulo one modulus, letter-major, so that
-    // the counters of one letter at successive positions lie side by side.
+    // Counts by letter and by the position's residue modulo one modulus, residue-major: the 26
+    // counters of a residue side by side, so that each next letter's counter is one add away.
     struct ResidueTable {
         explicit ResidueTable(int modulus);
         void Flush();

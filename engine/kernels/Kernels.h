@@ -31,7 +31,8 @@ using ShiftCoincidencesKernel = void (*)(const unsigned char* bytes, std::size_t
 
 // Adds `rounds` whole rounds of `modulus` letters (one at each residue) to the bit-sliced counters
 // of each residue (SliceLevels words of SliceLanes lanes a group of residues) and their carries, of
-// weight 2^8, to the 16-bit counters, letter-major. Only a level with its own kernel has one.
+// weight 2^8, to the 16-bit counters, residue-major (26 a residue, A first). Only a level with its
+// own kernel has one.
 inline constexpr std::size_t SliceLanes = 16;
 inline constexpr int SliceLevels = 8;
 using SlicedRoundsKernel = void (*)(std::uint32_t* sliced, std::uint16_t* counts,

@@ -39,27 +39,28 @@ LETTERSTAT_SLICE_TARGET inline __m512i CarrySave(__m512i& s, __m512i a, __m512i 
 }
 
 // One group of sixteen residues: the letters of successive rounds there, as bits, and the
-// 16-bit counters of its residues, letter-major.
+// 16-bit counters of its residues, residue-major.
 struct SliceGroup {
     const unsigned char* Next; // the group's first letter in the next round
     std::size_t Stride;        // the modulus
     __mmask16 Lanes;           // the residues of the group within the modulus
-    std::uint16_t* Counts;     // the counter of letter A at the group's first residue
+    std::uint16_t* Counts;     // the counters of the group's first residue
     __m512i BitsLow;           // the bit of each letter, by its low five bits ('A' is 1)
     __m512i BitsHigh;
 
-    // Adds a carry of weight 256 to the counters.
+    // Adds a carry of weight 256 to the counters: rare, once in 256 letters of a residue.
     LETTERSTAT_SLICE_TARGET void AddCarry(__m512i carry) {
         if (_mm512_test_epi32_mask(carry, carry) == 0) {
             return;
         }
-        for (int letter = 0; letter < LetterCount; ++letter) {
-            std::uint16_t* row = Counts + static_cast<std::size_t>(letter) * Stride;
-            const __m256i bit = _mm512_cvtepi32_epi16(_mm512_and_si512(
-                _mm512_srli_epi32(carry, static_cast<unsigned>(letter)), _mm512_set1_epi32(1)));
-            const __m256i add = _mm256_slli_epi16(bit, SliceLevels);
-            _mm256_mask_storeu_epi16(row, Lanes,
-                                     _mm256_add_epi16(_mm256_maskz_loadu_epi16(Lanes, row), add));
+        alignas(64) std::uint32_t bits[SliceLanes];
+        _mm512_store_si512(bits, carry);
+        for (std::size_t lane = 0; lane < SliceLanes; ++lane) {
+            const std::uint32_t inside = ((Lanes >> lane) & 1u) != 0 ? bits[lane] : 0;
+            for (std::uint32_t left = inside; left != 0; left &= left - 1) {
+                Counts[lane * LetterCount + static_cast<std::size_t>(__builtin_ctz(left))] +=
+                    std::uint16_t{1} << SliceLevels;
+            }
         }
     }
 
@@ -142,7 +143,7 @@ LETTERSTAT_AVX512_TARGET void AddSlicedRounds(std::uint32_t* sliced, std::uint16
         in.Lanes = static_cast<__mmask16>((1u << width) - 1);
         in.Next = letters + start;
         std::uint32_t* const state = sliced + group * LevelWords;
-        in.Counts = counts + start;
+        in.Counts = counts + start * LetterCount;
         __m512i level[SliceLevels];
         for (int k = 0; k < SliceLevels; ++k) {
             level[k] = _mm512_loadu_si512(state + static_cast<std::size_t>(k) * SliceLanes);
