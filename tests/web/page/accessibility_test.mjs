@@ -1,14 +1,16 @@
 // Reads the page as a screen reader gets it: Chromium's accessibility tree (puppeteer's
 // accessibility.snapshot, everything, not only what it deems interesting), or with --tree atspi
-// what a visible Chromium puts on the AT-SPI bus (run under tests/support/under_desktop.sh), after a text is typed
+// what a visible Chromium or Firefox puts on the AT-SPI bus (run under
+// tests/support/under_desktop.sh; Firefox driven through WebDriver BiDi), after a text is typed
 // and the letter table, the figures, the Kasiski test and a Vigenère solve have run. Every control
-// has a German name, the text area is "Text", tables keep their captions, headers and cells,
-// figures, key and plaintext are there as text, the progress bar has a value, messages come
-// through live regions, and every text that is visible on the page is in the tree.
-//   node accessibility_test.mjs --browser chromium --page PAGE.html --runtime standin|real
+// has a German name, the text area is "Text" and the solver's list says its choice, tables keep
+// their captions, headers and cells, figures, key and plaintext are there as text, the progress
+// bar has a value, messages come through live regions, and every text that is visible on the page
+// is in the tree.
+//   node accessibility_test.mjs --browser chromium|firefox --page PAGE.html --runtime standin|real
 //                               --cli PATH/TO/letterstat-cli [--tree snapshot|atspi]
-// Exits 77 with the reason on one line where the browser or page is missing, or where puppeteer
-// cannot read the browser's tree (it reads it through CDP, which Firefox does not speak).
+// Exits 77 with the reason on one line where the browser or page is missing, or for Firefox
+// without --tree atspi (puppeteer reads the snapshot through CDP, which Firefox does not speak).
 import assert from "node:assert/strict";
 import { execFile, execFileSync } from "node:child_process";
 import { promisify } from "node:util";
@@ -26,7 +28,7 @@ const cli = resolve(options.cli);
 const source = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "..");
 
 requirePage(pagePath);
-if (browserName !== "chromium") skip("puppeteer liest den Zugänglichkeitsbaum nur über CDP, und " + browserName + " hat kein CDP");
+if (browserName !== "chromium" && !atspi) skip("puppeteer liest den Zugänglichkeitsbaum nur über CDP, und " + browserName + " hat kein CDP");
 const browser = await launch(browserName, atspi ? { visible: true, accessibility: true } : {});
 
 let failed = 0;
@@ -115,10 +117,11 @@ try {
   });
 
   // The rest of the results: the figures, the Kasiski test and a Vigenère solve.
-  await page.click("#analyse-kennzahlen button[type=submit]");
-  await page.click("#analyse-kasiski button[type=submit]");
-  await page.waitForFunction(() => ["kennzahlen", "kasiski"].every((id) =>
-    document.querySelector("#ergebnis-" + id + " table")), { timeout: 30000 });
+  // One after the other: the figures' table moves the Kasiski button while the page lays it out.
+  for (const id of ["kennzahlen", "kasiski"]) {
+    await page.click("#analyse-" + id + " button[type=submit]");
+    await page.waitForFunction((id) => document.querySelector("#ergebnis-" + id + " table"), { timeout: 30000 }, id);
+  }
   await page.select("#loeser-art", "vigenere");
   await page.click("#loesen");
   await page.waitForFunction(() => document.getElementById("abbrechen").disabled &&
@@ -137,7 +140,7 @@ try {
     assert.equal(area[0].value, cipher);
     const solver = tree.find((n) => n.role === "combobox");
     assert.equal(solver.name, "Verfahren");
-    if (!atspi) assert.equal(squeeze(solver.value), "Vigenère");
+    assert.equal(squeeze(solver.value), "Vigenère");
   });
 
   await check("every result table has its caption, column headers and cells in the tree", async () => {

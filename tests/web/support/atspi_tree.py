@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Prints as JSON the AT-SPI tree of the web document whose title starts with TITLE, as a screen
 reader reads it over the accessibility bus: role, name, text, value and live setting of each
-object, with the roles named as Chromium's own tree names them.
+object, with the roles named as Chromium's own tree names them. Chromium and Firefox put the same
+roles and attributes there for this page; a landmark is a region by its ARIA role.
 Usage: atspi_tree.py TITLE"""
 import json
 import sys
@@ -15,6 +16,7 @@ ROLES = {
     "combo box": "combobox", "check box": "checkbox", "table": "table", "table row": "row",
     "table cell": "cell", "column header": "columnheader", "progress bar": "progressbar",
     "status bar": "status", "alert": "alert", "notification": "alert", "document web": "document",
+    "internal frame": "Iframe",
 }
 EMBEDDED = "\ufffc"
 
@@ -33,6 +35,17 @@ def document(title):
     raise SystemExit("kein Dokument „" + title + "“ am AT-SPI-Bus")
 
 
+def chosen(combo):
+    """The name of the entry chosen in a combo box: the selection of its list, shown or not."""
+    for index in range(combo.childCount):
+        try:
+            selection = combo.getChildAtIndex(index).querySelection()
+        except NotImplementedError:
+            continue
+        return " ".join(selection.getSelectedChild(i).name for i in range(selection.nSelectedChildren))
+    return ""
+
+
 def node(accessible):
     """accessible and its children as a dict; text is its whole text, the children's in place."""
     kids = [node(accessible.getChildAtIndex(i)) for i in range(accessible.childCount)]
@@ -40,9 +53,12 @@ def node(accessible):
     states = accessible.getState()
     if not states.contains(pyatspi.STATE_SHOWING) and not states.contains(pyatspi.STATE_VISIBLE):
         return None
-    entry = {"role": ROLES.get(accessible.getRoleName(), accessible.getRoleName()), "name": accessible.name or "",
-             "multiline": states.contains(pyatspi.STATE_MULTI_LINE), "kids": kids}
     attributes = dict(a.split(":", 1) for a in accessible.getAttributes() if ":" in a)
+    role = accessible.getRoleName()
+    if role == "landmark" and attributes.get("xml-roles") == "region":
+        role = "region"
+    entry = {"role": ROLES.get(role, role), "name": accessible.name or "",
+             "multiline": states.contains(pyatspi.STATE_MULTI_LINE), "kids": kids}
     if "live" in attributes:
         entry["live"] = attributes["live"]
     try:
@@ -60,6 +76,8 @@ def node(accessible):
         pass
     if entry["role"] == "textbox":
         entry["value"] = entry["text"]
+    if entry["role"] == "combobox":
+        entry["value"] = chosen(accessible)
     return entry
 
 

@@ -25,8 +25,9 @@ export function requirePage(pagePath) {
 }
 
 // The named browser, headless, with a profile of its own that close() removes; skips where it is
-// not installed. how.visible: a window on $DISPLAY instead; how.accessibility: Chromium's tree on
-// the AT-SPI bus, as a screen reader asks for it.
+// not installed. how.visible: a window on $DISPLAY instead; how.accessibility: the browser's tree on
+// the AT-SPI bus, as a screen reader asks for it (Firefox puts it there by GNOME_ACCESSIBILITY=1 even
+// where the bus says that accessibility is off).
 export async function launch(name, how = {}) {
     const browser = Browsers[name];
     if (!browser) {
@@ -37,7 +38,8 @@ export async function launch(name, how = {}) {
     }
     const profile = mkdtempSync(join(tmpdir(), 'letterstat-' + name + '-'));
     const launched = await puppeteer.launch(name === 'firefox'
-        ? { browser: 'firefox', executablePath: browser.program, headless: true, userDataDir: profile,
+        ? { browser: 'firefox', executablePath: browser.program, headless: !how.visible, userDataDir: profile,
+            env: how.accessibility ? { ...process.env, GNOME_ACCESSIBILITY: '1' } : process.env,
             extraPrefsFirefox: { 'network.proxy.type': 0, 'app.update.enabled': false } }
         : { executablePath: browser.program, headless: !how.visible, userDataDir: profile,
             env: how.accessibility ? { ...process.env, ACCESSIBILITY_ENABLED: '1' } : process.env,
