@@ -141,7 +141,10 @@ template <bool Writes> VectorRun DecodeNoVectors(const unsigned char*, std::size
 
 template <bool Writes> VectorDecoder<Writes> FastestVectorDecoder() {
     return PickKernel<VectorDecoder<Writes>>(
-        DecodeNoVectors<Writes>, nullptr, nullptr,
+        LETTERSTAT_PORTABLE_KERNEL(DecodeNoVectors<Writes>,
+                                   Writes ? kernels::wasm128::DecodeUtf8Vectors
+                                          : kernels::wasm128::CheckUtf8Vectors),
+        nullptr, nullptr,
         LETTERSTAT_X86_KERNEL(Writes ? kernels::avx512vbmi::DecodeUtf8Vectors
                                      : kernels::avx512vbmi::CheckUtf8Vectors));
 }

@@ -64,3 +64,13 @@ Kernel PickKernel(Kernel portable, std::type_identity_t<Kernel> avx2,
 #define LETTERSTAT_X86_KERNELS 0
 #define LETTERSTAT_X86_KERNEL(kernel) nullptr
 #endif
+
+// WebAssembly is compiled for one level: with SIMD128, the kernels that it has of its own stand in
+// for the portable ones.
+#if defined(__wasm_simd128__)
+#define LETTERSTAT_WASM128_KERNELS 1
+#define LETTERSTAT_PORTABLE_KERNEL(portable, wasm128) (wasm128)
+#else
+#define LETTERSTAT_WASM128_KERNELS 0
+#define LETTERSTAT_PORTABLE_KERNEL(portable, wasm128) (portable)
+#endif

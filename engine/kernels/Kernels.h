@@ -54,6 +54,15 @@ void QuadgramIndexes(const unsigned char* capitals, std::uint32_t* indexes);
 void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 } // namespace portable
 
+#if LETTERSTAT_WASM128_KERNELS
+namespace wasm128 {
+std::size_t CleanBytes(const unsigned char* bytes, std::size_t n, char* dest);
+// As avx512vbmi::DecodeUtf8Vectors and CheckUtf8Vectors, in 16-byte vectors.
+VectorRun DecodeUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
+VectorRun CheckUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
+} // namespace wasm128
+#endif
+
 #if LETTERSTAT_X86_KERNELS
 
 namespace avx2 {

@@ -29,9 +29,10 @@ void CleanInto(Text& out, std::string_view input) {
 } // namespace
 
 std::size_t CleanPiece(std::string_view piece, char* dest) {
-    static const kernels::CleanBytesKernel clean =
-        PickKernel(kernels::portable::CleanBytes, LETTERSTAT_X86_KERNEL(kernels::avx2::CleanBytes),
-                   nullptr, LETTERSTAT_X86_KERNEL(kernels::avx512vbmi::CleanBytes));
+    static const kernels::CleanBytesKernel clean = PickKernel(
+        LETTERSTAT_PORTABLE_KERNEL(kernels::portable::CleanBytes, kernels::wasm128::CleanBytes),
+        LETTERSTAT_X86_KERNEL(kernels::avx2::CleanBytes), nullptr,
+        LETTERSTAT_X86_KERNEL(kernels::avx512vbmi::CleanBytes));
     return clean(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), dest);
 }
 

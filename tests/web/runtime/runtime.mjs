@@ -15,7 +15,8 @@ const [where, pagePath, coreDirectory, cliPath, dataDirectory] = process.argv.sl
 const cli = resolve(cliPath);
 
 // The texts: German with umlauts and ß, digits, Windows-1252 bytes, invalid UTF-8, none, one
-// without letters, the test prose, and 2 MB of it.
+// without letters, the test prose, characters and bytes at every place of a vector, and 2 MB of
+// the prose.
 const prose = Buffer.from(new TextDecoder('windows-1252').decode(readFileSync(join(dataDirectory, 'german-prose-cp1252.txt'))));
 const texts = {
     german: Buffer.from('Größere Übungen mit Äpfeln, Öl und Straßenbahn; ÄÖÜ äöü ß.\nZweite Zeile\tmit Tab.\n'),
@@ -25,6 +26,12 @@ const texts = {
     empty: Buffer.alloc(0),
     noLetters: Buffer.from('!!! ,,, --- ??? ...\n'),
     prose: prose.subarray(0, 6000),
+    // Each kind of character after 0 to 16 letters, so that it stands at every place of a vector
+    // and across the end of one; and every byte value so, read as Windows-1252 and as UTF-8.
+    places: Buffer.from(['ä', 'Ö', 'ß', 'é', '\u00a0', '\u0085', '€', '😀', '7', 'Q', 'q', ' ', '\n']
+        .flatMap((c) => Array.from({ length: 17 }, (_, k) => 'x'.repeat(k) + c)).join('')),
+    everyByte: Buffer.from(Array.from({ length: 256 }, (_, b) => Array.from({ length: 17 }, (_, k) => [...Array(k).fill(0x61), b]))
+        .flat(2)),
 };
 const big = Buffer.concat(Array(Math.ceil(2_000_000 / prose.length)).fill(prose)).subarray(0, 2_000_000);
 
@@ -57,7 +64,7 @@ const perText = [['clean'], ['clean', '--json'], ['freq'], ['freq', '--json'], [
 for (const [name, text] of Object.entries(texts)) {
     for (const args of perText) {
         add(args, text);
-        if (name === 'cp1252' || name === 'german') {
+        if (name === 'cp1252' || name === 'german' || name === 'everyByte') {
             add([...args, '--encoding', 'cp1252'], text);
         }
     }
