@@ -4,18 +4,10 @@
 // by node (web/runtime/node-run.cjs). A fresh instance per run, as the tool keeps state per process.
 'use strict';
 
-// options.ownsFiles: the file contents may become the files themselves instead of copies, as the
-// caller will not use them again.
-async function letterstatRunCore(factory, wasmModule, args, input, files, options) {
-    const ownsFiles = Boolean(options && options.ownsFiles);
-    const encoder = new TextEncoder();
-    const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
-    const given = new Map(Object.entries(files || {}).map(([name, content]) => [name, bytesOf(content)]));
-    const standardInput = bytesOf(input === undefined || input === null ? '' : input);
-    const stdout = [];
-    const stderr = [];
-
-    const core = await factory({
+// A fresh instance of the module, not yet run: what a run needs before its arguments are known, so
+// that it can be made while nothing else is to be done.
+function letterstatCoreInstance(factory, wasmModule) {
+    return factory({
         noInitialRun: true,
         // The environment is read when the runtime starts, before main.
         preRun: [(module) => {
@@ -32,6 +24,21 @@ async function letterstatRunCore(factory, wasmModule, args, input, files, option
             return {};
         },
     });
+}
+
+// options.ownsFiles: the file contents may become the files themselves instead of copies, as the
+// caller will not use them again. options.instance: a fresh instance to run in (a promise of one
+// from letterstatCoreInstance), else one is made.
+async function letterstatRunCore(factory, wasmModule, args, input, files, options) {
+    const ownsFiles = Boolean(options && options.ownsFiles);
+    const encoder = new TextEncoder();
+    const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
+    const given = new Map(Object.entries(files || {}).map(([name, content]) => [name, bytesOf(content)]));
+    const standardInput = bytesOf(input === undefined || input === null ? '' : input);
+    const stdout = [];
+    const stderr = [];
+
+    const core = await ((options && options.instance) || letterstatCoreInstance(factory, wasmModule));
     const FS = core.FS;
 
     // Standard input, output and error as devices without a position, like pipes: the tool then
@@ -147,5 +154,5 @@ function sameBytes(a, b) {
 }
 
 if (typeof module === 'object' && module.exports) {
-    module.exports = letterstatRunCore;
+    module.exports = { letterstatRunCore, letterstatCoreInstance };
 }

@@ -17,13 +17,16 @@
     // Compiled once; every worker instantiates the same module.
     let wasmModule = null;
     let workerUrl = null;
+    // Workers that finished a run wait here for the next, each with its next instance made.
+    const idle = [];
     const ready = WebAssembly.compile(decodeBase64(wasmBase64)).then((compiled) => {
         wasmModule = compiled;
         workerUrl = URL.createObjectURL(new Blob([coreSource], { type: 'text/javascript' }));
+        // The first call then needs neither a worker nor an instance made for it.
+        const first = new Worker(workerUrl);
+        first.postMessage({ wasmModule, prepare: true });
+        idle.push(first);
     });
-
-    // Workers that finished a run wait here for the next.
-    const idle = [];
 
     // A run's input and files travel to its worker in one buffer that is handed over rather than
     // copied, and the buffer comes back with the result to carry a later run's: mapping a fresh

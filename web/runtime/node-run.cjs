@@ -3,7 +3,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const letterstatRunCore = require('./core-run.js');
+const { letterstatRunCore, letterstatCoreInstance } = require('./core-run.js');
 
 // A run's files are copied into one buffer that later runs use again, and the copies become the
 // files themselves: mapping fresh memory for megabytes costs more than filling memory that is
@@ -49,25 +49,46 @@ function copied(files) {
     return { buffer, copies };
 }
 
+// Runs body and takes back the listeners of the process's uncaught errors that it added, as each
+// instance of the module hooks them.
+async function unhooked(body) {
+    const hooked = ['uncaughtException', 'unhandledRejection'].map((event) => [event, process.listeners(event)]);
+    try {
+        return await body();
+    } finally {
+        for (const [event, before] of hooked) {
+            for (const listener of process.listeners(event)) {
+                if (!before.includes(listener)) {
+                    process.removeListener(event, listener);
+                }
+            }
+        }
+    }
+}
+
 async function load(coreDirectory) {
     const factory = require(path.resolve(coreDirectory, 'letterstat-core.js'));
     const wasmModule = await WebAssembly.compile(fs.readFileSync(path.resolve(coreDirectory, 'letterstat-core.wasm')));
+    // The next run's instance, made when a run ends, so that a run does not wait for it.
+    const prepare = () => {
+        let instance;
+        unhooked(() => {
+            instance = letterstatCoreInstance(factory, wasmModule);
+        });
+        instance.catch(() => {});
+        return instance;
+    };
+    let next = prepare();
     return {
         async run(args, input, files) {
-            // Each instance hooks the process's uncaught errors; those of a finished run go again.
-            const hooked = ['uncaughtException', 'unhandledRejection'].map((event) => [event, process.listeners(event)]);
+            const instance = next;
+            next = null;
             const { buffer, copies } = copied(files);
             try {
-                return await letterstatRunCore(factory, wasmModule, args, input, copies, { ownsFiles: true });
+                return await unhooked(() => letterstatRunCore(factory, wasmModule, args, input, copies, { ownsFiles: true, instance }));
             } finally {
                 giveBack(buffer);
-                for (const [event, before] of hooked) {
-                    for (const listener of process.listeners(event)) {
-                        if (!before.includes(listener)) {
-                            process.removeListener(event, listener);
-                        }
-                    }
-                }
+                next = next || prepare();
             }
         },
     };

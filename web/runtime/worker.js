@@ -1,17 +1,34 @@
 // The worker of letterstat.run: runs one call at a time on the compiled module it is sent, in a
-// fresh instance each time (web/runtime/core-run.js), and posts the result back.
+// fresh instance each time (web/runtime/core-run.js), and posts the result back. The instance of
+// the next call is made as soon as a call is answered (or when the worker is told to get ready), so
+// that a call does not wait for it.
 'use strict';
 
+let nextInstance = null;
+
+function prepare(wasmModule) {
+    nextInstance = letterstatCoreInstance(LetterstatCore, wasmModule);
+    // A failure shows when the instance is used; until then it must not count as unhandled.
+    nextInstance.catch(() => {});
+}
+
 self.onmessage = async (event) => {
-    // The input and the files are places in one carrier buffer, which goes back with the answer.
     const { wasmModule, args, carrier } = event.data;
+    if (event.data.prepare) {
+        prepare(wasmModule);
+        return;
+    }
+    // The input and the files are places in one carrier buffer, which goes back with the answer.
     const view = (place) => new Uint8Array(carrier, place.at, place.length);
     const input = view(event.data.input);
     const files = Object.fromEntries(Object.entries(event.data.files).map(([name, place]) => [name, view(place)]));
+    const instance = nextInstance;
+    nextInstance = null;
     try {
-        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { ownsFiles: true });
+        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { ownsFiles: true, instance });
         const transfer = [result.stdout.buffer, ...Object.values(result.files).map((bytes) => bytes.buffer), carrier];
         self.postMessage({ result, carrier }, transfer);
+        prepare(wasmModule);
     } catch (error) {
         self.postMessage({ error: String((error && error.stack) || error), carrier }, [carrier]);
     }
