@@ -71,12 +71,6 @@ void LetterTally::ResidueTable::FoldSliced() {
     SlicedHoldsCounts = false;
 }
 
-Number LetterTally::ResidueTable::Cell(int residue, int letter) const {
-    const std::size_t i =
-        static_cast<std::size_t>(residue) * LetterCount + static_cast<std::size_t>(letter);
-    return (Flushed.empty() ? 0 : Flushed[i]) + Fresh[i];
-}
-
 LetterTally::LetterTally()
     : Tables{ResidueTable(Moduli[0]), ResidueTable(Moduli[1]), ResidueTable(Moduli[2])} {}
 
@@ -267,11 +261,20 @@ std::vector<LetterCountArray> LetterTally::ColumnCounts(int period) const {
     Settle();
     const ResidueTable& table = TableFor(period);
     std::vector<LetterCountArray> columns(static_cast<std::size_t>(period), LetterCountArray{});
-    for (int residue = 0; residue < table.Modulus; ++residue) {
-        LetterCountArray& column = columns[static_cast<std::size_t>(residue % period)];
-        for (int letter = 0; letter < LetterCount; ++letter) {
-            column[letter] += table.Cell(residue, letter);
+    // Row by row, the residue's 26 counters side by side.
+    const auto addRows = [&](const auto& counters) {
+        std::size_t column = 0;
+        for (std::size_t at = 0; at < counters.size(); at += LetterCount) {
+            LetterCountArray& sums = columns[column];
+            for (std::size_t letter = 0; letter < LetterCount; ++letter) {
+                sums[letter] += counters[at + letter];
+            }
+            column = column + 1 == columns.size() ? 0 : column + 1;
         }
+    };
+    addRows(table.Fresh);
+    if (!table.Flushed.empty()) {
+        addRows(table.Flushed);
     }
     return columns;
 }

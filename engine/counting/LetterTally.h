@@ -58,7 +58,6 @@ private:
         explicit ResidueTable(int modulus);
         void Flush();
         void FoldSliced();
-        Number Cell(int residue, int letter) const;
 
         int Modulus;
         int Residue = 0;                  // of the next letter of the current text
