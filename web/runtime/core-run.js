@@ -26,11 +26,11 @@ function letterstatCoreInstance(factory, wasmModule) {
     });
 }
 
-// options.ownsFiles: the file contents may become the files themselves instead of copies, as the
-// caller will not use them again. options.instance: a fresh instance to run in (a promise of one
-// from letterstatCoreInstance), else one is made.
+// The given files are lent: their bytes are the files themselves, not copies, until the run writes
+// to one, which then becomes a copy first, so that the caller's bytes never change.
+// options.instance: a fresh instance to run in (a promise of one from letterstatCoreInstance),
+// else one is made.
 async function letterstatRunCore(factory, wasmModule, args, input, files, options) {
-    const ownsFiles = Boolean(options && options.ownsFiles);
     const encoder = new TextEncoder();
     const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
     const given = new Map(Object.entries(files || {}).map(([name, content]) => [name, bytesOf(content)]));
@@ -76,7 +76,8 @@ async function letterstatRunCore(factory, wasmModule, args, input, files, option
                 FS.mkdir(parent);
             }
         }
-        FS.writeFile(name, content, { canOwn: ownsFiles });
+        FS.writeFile(name, content, { canOwn: true });
+        lend(FS.lookupPath(name).node);
     }
     // What each given file's node held, so that an untouched file needs no comparison.
     const untouched = new Map([...given.keys()].map((name) => {
@@ -120,6 +121,21 @@ async function letterstatRunCore(factory, wasmModule, args, input, files, option
         stderr: new TextDecoder().decode(joined(stderr)),
         files: written,
     };
+}
+
+// Writes within a file's bytes change them in place (MEMFS does so only there; a file that grows or
+// shrinks gets new storage): a lent file is copied before its first write.
+function lend(node) {
+    const lent = node.contents;
+    const ops = node.stream_ops;
+    node.stream_ops = Object.assign({}, ops, {
+        write(stream, ...rest) {
+            if (node.contents === lent) {
+                node.contents = lent.slice(0, node.usedBytes);
+            }
+            return ops.write(stream, ...rest);
+        },
+    });
 }
 
 function collector(chunks) {

@@ -25,7 +25,7 @@ self.onmessage = async (event) => {
     const instance = nextInstance;
     nextInstance = null;
     try {
-        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { ownsFiles: true, instance });
+        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { instance });
         const transfer = [result.stdout.buffer, ...Object.values(result.files).map((bytes) => bytes.buffer), carrier];
         self.postMessage({ result, carrier }, transfer);
         prepare(wasmModule);
