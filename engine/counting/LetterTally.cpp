@@ -198,11 +198,24 @@ void LetterTally::AddScalar(const unsigned char* letters, std::size_t n) const {
         std::uint16_t* ca = a.Fresh.data() + ra * LetterCount;
         std::uint16_t* cb = b.Fresh.data() + rb * LetterCount;
         std::uint16_t* cc = c.Fresh.data() + rc * LetterCount;
-        for (std::size_t i = 0; i < run; ++i) {
-            const std::size_t letter = letters[i] - 'A';
-            ++ca[letter];
-            ++cb[letter];
-            ++cc[letter];
+        const auto add = [&](std::size_t letter, std::size_t row) {
+            ++ca[row + letter];
+            ++cb[row + letter];
+            ++cc[row + letter];
+        };
+        // Four letters a step, their rows at fixed distances from the step's.
+        constexpr std::size_t Step = 4;
+        std::size_t i = 0;
+        for (; i + Step <= run; i += Step) {
+            for (std::size_t k = 0; k < Step; ++k) {
+                add(letters[i + k] - std::size_t{'A'}, k * LetterCount);
+            }
+            ca += Step * LetterCount;
+            cb += Step * LetterCount;
+            cc += Step * LetterCount;
+        }
+        for (; i < run; ++i) {
+            add(letters[i] - std::size_t{'A'}, 0);
             ca += LetterCount;
             cb += LetterCount;
             cc += LetterCount;
