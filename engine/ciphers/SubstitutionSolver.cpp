@@ -74,30 +74,16 @@ public:
     // Swaps pairs while a swap raises the score; false if the time ran out before the top.
     bool Climb(LetterKey& key, double& score) {
         score = Rescore(key);
-        bool improved = true;
-        while (improved) {
-            if (Now() >= Deadline) {
-                score = Rescore(key);
-                return false;
+        const bool finished = SwapWhileBetter(key, [&](double delta) {
+            if (delta > 1e-9) {
+                score += delta;
+                return true;
             }
-            improved = false;
-            for (std::uint8_t a = 0; a < LetterCount - 1; ++a) {
-                for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
-                    std::swap(key[a], key[b]);
-                    const double delta = SwapDelta(key, a, b);
-                    if (delta > 1e-9) {
-                        score += delta;
-                        Commit(a, b);
-                        improved = true;
-                    } else {
-                        std::swap(key[a], key[b]);
-                    }
-                }
-            }
-        }
+            return false;
+        });
         // Summed afresh, so that the score does not depend on the order of the swaps.
         score = Rescore(key);
-        return true;
+        return finished;
     }
 
     bool TimeLeft() const { return Now() < Deadline; }
@@ -116,22 +102,34 @@ public:
         Rescore(key);
         double wordScore = WordScore(key, words);
         const double highest = static_cast<double>(Letters.size()) * words.HighestPerLetter();
+        const bool finished = SwapWhileBetter(key, [&](double delta) {
+            // A swap whose quadgram loss no word score can make up is not read.
+            const double swapped =
+                delta + highest - wordScore > 1e-9 ? WordScore(key, words) : highest;
+            if (delta + swapped - wordScore > 1e-9) {
+                wordScore = swapped;
+                return true;
+            }
+            return false;
+        });
+        combined = CombinedScore(key, words);
+        return finished;
+    }
+
+private:
+    // Tries every swap of two letters in turn, keeping those that better(quadgram delta) takes,
+    // until a round keeps none; false if the time ran out first.
+    template <typename Better> bool SwapWhileBetter(LetterKey& key, Better better) {
         bool improved = true;
         while (improved) {
             if (Now() >= Deadline) {
-                combined = CombinedScore(key, words);
                 return false;
             }
             improved = false;
             for (std::uint8_t a = 0; a < LetterCount - 1; ++a) {
                 for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
                     std::swap(key[a], key[b]);
-                    const double delta = SwapDelta(key, a, b);
-                    // A swap whose quadgram loss no word score can make up is not read.
-                    const double swapped =
-                        delta + highest - wordScore > 1e-9 ? WordScore(key, words) : highest;
-                    if (delta + swapped - wordScore > 1e-9) {
-                        wordScore = swapped;
+                    if (better(SwapDelta(key, a, b))) {
                         Commit(a, b);
                         improved = true;
                     } else {
@@ -140,11 +138,9 @@ public:
                 }
             }
         }
-        combined = CombinedScore(key, words);
         return true;
     }
 
-private:
     double WordScore(const LetterKey& key, const WordTable& words) {
         for (std::size_t i = 0; i < Letters.size(); ++i) {
             Plain[i] = key[Letters[i]];
