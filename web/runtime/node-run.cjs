@@ -5,18 +5,14 @@ const fs = require('fs');
 const path = require('path');
 const { letterstatRunCore, letterstatCoreInstance } = require('./core-run.js');
 
-// Runs body and takes back the listeners of the process's uncaught errors that it added, as each
-// instance of the module hooks them.
-async function unhooked(body) {
-    const hooked = ['uncaughtException', 'unhandledRejection'].map((event) => [event, process.listeners(event)]);
-    try {
-        return await body();
-    } finally {
-        for (const [event, before] of hooked) {
-            for (const listener of process.listeners(event)) {
-                if (!before.includes(listener)) {
-                    process.removeListener(event, listener);
-                }
+// Each instance of the module hooks the process's uncaught errors; those it added go again.
+const hookedEvents = ['uncaughtException', 'unhandledRejection'];
+const listening = () => hookedEvents.map((event) => [event, process.listeners(event)]);
+function takeBack(before) {
+    for (const [event, listeners] of before) {
+        for (const listener of process.listeners(event)) {
+            if (!listeners.includes(listener)) {
+                process.removeListener(event, listener);
             }
         }
     }
@@ -27,10 +23,10 @@ async function load(coreDirectory) {
     const wasmModule = await WebAssembly.compile(fs.readFileSync(path.resolve(coreDirectory, 'letterstat-core.wasm')));
     // The next run's instance, made when a run ends, so that a run does not wait for it.
     const prepare = () => {
-        let instance;
-        unhooked(() => {
-            instance = letterstatCoreInstance(factory, wasmModule);
-        });
+        const before = listening();
+        const instance = letterstatCoreInstance(factory, wasmModule);
+        takeBack(before);
+        // A failure shows when the instance is used; until then it must not count as unhandled.
         instance.catch(() => {});
         return instance;
     };
@@ -39,9 +35,11 @@ async function load(coreDirectory) {
         async run(args, input, files) {
             const instance = next;
             next = null;
+            const before = listening();
             try {
-                return await unhooked(() => letterstatRunCore(factory, wasmModule, args, input, files, { instance }));
+                return await letterstatRunCore(factory, wasmModule, args, input, files, { instance });
             } finally {
+                takeBack(before);
                 next = next || prepare();
             }
         },
