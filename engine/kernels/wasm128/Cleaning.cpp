@@ -16,7 +16,6 @@ std::size_t CleanBytes(const unsigned char* bytes, std::size_t n, char* dest) {
     const v128_t digitZero = wasm_i8x16_splat('0');
     const v128_t letters = wasm_i8x16_splat(26);
     const v128_t digits = wasm_i8x16_splat(10);
-    const v128_t upperHalf = wasm_i8x16_splat(HalfBytes);
     std::size_t i = 0;
     for (; i + VectorBytes <= n; i += VectorBytes) {
         const v128_t v = wasm_v128_load(bytes + i);
@@ -31,20 +30,8 @@ std::size_t CleanBytes(const unsigned char* bytes, std::size_t n, char* dest) {
         const unsigned kept =
             wasm_i8x16_bitmask(wasm_u8x16_lt(wasm_i8x16_sub(lower, small), letters));
         const v128_t capitals = wasm_i8x16_sub(lower, caseBit);
-        const unsigned low = kept & 0xFFu;
-        const unsigned high = kept >> HalfBytes;
         // dest has room for six bytes a byte and more, so whole eight-byte stores stay inside.
-        wasm_v128_store64_lane(
-            dest, wasm_i8x16_swizzle(capitals, wasm_v128_load64_zero(Packing.Lanes[low].data())),
-            0);
-        dest += Packing.Count[low];
-        wasm_v128_store64_lane(
-            dest,
-            wasm_i8x16_swizzle(
-                capitals,
-                wasm_i8x16_add(wasm_v128_load64_zero(Packing.Lanes[high].data()), upperHalf)),
-            0);
-        dest += Packing.Count[high];
+        dest = StoreKept(dest, capitals, kept);
     }
     dest += cleaning::CleanChunk(bytes + i, n - i, dest);
     return static_cast<std::size_t>(dest - start);

@@ -2,6 +2,8 @@
 
 // Moving the chosen bytes of a WebAssembly vector together: for each choice among eight lanes, the
 // swizzle indexes of the chosen lanes in order, then ones that give 0, and how many were chosen.
+#include <wasm_simd128.h>
+
 #include <array>
 #include <cstddef>
 
@@ -34,5 +36,19 @@ constexpr HalfPacking MakeHalfPacking() {
 }
 
 inline constexpr HalfPacking Packing = MakeHalfPacking();
+
+// Stores the lanes of bytes whose bits are set in kept (16 bits, lane 0 lowest) one after the
+// other at out, in two eight-byte stores, and returns the end of them; out needs 16 bytes of room.
+inline char* StoreKept(char* out, v128_t bytes, unsigned kept) {
+    const unsigned low = kept & 0xFFu;
+    const unsigned high = (kept >> HalfBytes) & 0xFFu;
+    wasm_v128_store64_lane(
+        out, wasm_i8x16_swizzle(bytes, wasm_v128_load64_zero(Packing.Lanes[low].data())), 0);
+    out += Packing.Count[low];
+    const v128_t upper = wasm_i8x16_add(wasm_v128_load64_zero(Packing.Lanes[high].data()),
+                                        wasm_i8x16_splat(HalfBytes));
+    wasm_v128_store64_lane(out, wasm_i8x16_swizzle(bytes, upper), 0);
+    return out + Packing.Count[high];
+}
 
 } // namespace letterstat::kernels::wasm128

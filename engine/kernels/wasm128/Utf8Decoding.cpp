@@ -21,7 +21,6 @@ template <bool Writes>
 VectorRun DecodeVectors(const unsigned char* bytes, std::size_t n, char* out) {
     const v128_t c2 = wasm_i8x16_splat(static_cast<char>(0xC2));
     const v128_t c3 = wasm_i8x16_splat(static_cast<char>(0xC3));
-    const v128_t upperHalf = wasm_i8x16_splat(HalfBytes);
     VectorRun run;
     while (run.taken + VectorBytes < n) {
         const unsigned char* block = bytes + run.taken;
@@ -55,19 +54,8 @@ VectorRun DecodeVectors(const unsigned char* bytes, std::size_t n, char* out) {
                 wasm_i8x16_add(next, wasm_v128_and(isC3, wasm_i8x16_splat(0x40)));
             const v128_t decoded = wasm_v128_bitselect(characters, v, isLead);
             const unsigned kept = ~continuations & 0xFFFFu;
-            const unsigned low = kept & 0xFFu;
-            const unsigned high = kept >> HalfBytes;
-            wasm_v128_store64_lane(
-                out + run.written,
-                wasm_i8x16_swizzle(decoded, wasm_v128_load64_zero(Packing.Lanes[low].data())), 0);
-            run.written += Packing.Count[low];
-            wasm_v128_store64_lane(
-                out + run.written,
-                wasm_i8x16_swizzle(
-                    decoded,
-                    wasm_i8x16_add(wasm_v128_load64_zero(Packing.Lanes[high].data()), upperHalf)),
-                0);
-            run.written += Packing.Count[high];
+            run.written =
+                static_cast<std::size_t>(StoreKept(out + run.written, decoded, kept) - out);
         }
         run.taken += VectorBytes;
     }
