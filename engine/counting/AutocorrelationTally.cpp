@@ -33,7 +33,8 @@ void AutocorrelationTally::EndText() {
 
 void AutocorrelationTally::Count(const unsigned char* letters, std::size_t n) {
     static const kernels::ShiftCoincidencesKernel count =
-        PickKernel(kernels::portable::ShiftCoincidences,
+        PickKernel(LETTERSTAT_PORTABLE_KERNEL(kernels::portable::ShiftCoincidences,
+                                              kernels::wasm128::ShiftCoincidences),
                    LETTERSTAT_X86_KERNEL(kernels::avx2::ShiftCoincidences),
                    LETTERSTAT_X86_KERNEL(kernels::avx512::ShiftCoincidences), nullptr);
     count(letters, n, Counts.data());

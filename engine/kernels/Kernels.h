@@ -60,6 +60,7 @@ std::size_t CleanBytes(const unsigned char* bytes, std::size_t n, char* dest);
 // As avx512vbmi::DecodeUtf8Vectors and CheckUtf8Vectors, in 16-byte vectors.
 VectorRun DecodeUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
 VectorRun CheckUtf8Vectors(const unsigned char* bytes, std::size_t n, char* out);
+void ShiftCoincidences(const unsigned char* bytes, std::size_t n, std::uint64_t* counts);
 } // namespace wasm128
 #endif
 

@@ -2,6 +2,8 @@
 
 // Moving the chosen bytes of a WebAssembly vector together: for each choice among eight lanes, the
 // swizzle indexes of the chosen lanes in order, then ones that give 0, and how many were chosen.
+#include "engine/kernels/wasm128/Opaque.h"
+
 #include <wasm_simd128.h>
 
 #include <array>
@@ -38,17 +40,24 @@ constexpr HalfPacking MakeHalfPacking() {
 inline constexpr HalfPacking Packing = MakeHalfPacking();
 
 // Stores the lanes of bytes whose bits are set in kept (16 bits, lane 0 lowest) one after the
-// other at out, in two eight-byte stores, and returns the end of them; out needs 16 bytes of room.
-inline char* StoreKept(char* out, v128_t bytes, unsigned kept) {
-    const unsigned low = kept & 0xFFu;
-    const unsigned high = (kept >> HalfBytes) & 0xFFu;
-    wasm_v128_store64_lane(
-        out, wasm_i8x16_swizzle(bytes, wasm_v128_load64_zero(Packing.Lanes[low].data())), 0);
-    out += Packing.Count[low];
-    const v128_t upper = wasm_i8x16_add(wasm_v128_load64_zero(Packing.Lanes[high].data()),
-                                        wasm_i8x16_splat(HalfBytes));
-    wasm_v128_store64_lane(out, wasm_i8x16_swizzle(bytes, upper), 0);
-    return out + Packing.Count[high];
-}
+// other at out, in two eight-byte stores; made before a loop, so that its constant stays put.
+class KeptStore {
+public:
+    // Returns the end of the stored lanes; out needs 16 bytes of room.
+    char* operator()(char* out, v128_t bytes, unsigned kept) const {
+        const unsigned low = kept & 0xFFu;
+        const unsigned high = (kept >> HalfBytes) & 0xFFu;
+        wasm_v128_store64_lane(
+            out, wasm_i8x16_swizzle(bytes, wasm_v128_load64_zero(Packing.Lanes[low].data())), 0);
+        out += Packing.Count[low];
+        const v128_t upper =
+            wasm_i8x16_add(wasm_v128_load64_zero(Packing.Lanes[high].data()), HighHalf);
+        wasm_v128_store64_lane(out, wasm_i8x16_swizzle(bytes, upper), 0);
+        return out + Packing.Count[high];
+    }
+
+private:
+    v128_t HighHalf = Opaque(wasm_i8x16_splat(HalfBytes)); // moves indexes to the upper half
+};
 
 } // namespace letterstat::kernels::wasm128
