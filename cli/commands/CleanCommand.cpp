@@ -25,7 +25,7 @@ void WriteCleanedJson(const CommandContext& context) {
                                 json.Add(letters);
                                 length += letters.size();
                             },
-                            [] {}};
+                            [] {}, true};
     CleanedLetterFeed feed({toJson});
     context.input.Read(feed);
     if (feed.CharactersRead() == 0) {

@@ -1,5 +1,6 @@
 #include "cli/input/CleanedLetterFeed.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace letterstat::cli {
@@ -23,6 +24,11 @@ void CleanedLetterFeed::OnFileEnd(const std::string&) {
     for (const LetterSink& sink : Sinks) {
         sink.endText();
     }
+}
+
+bool CleanedLetterFeed::WritesWhileReading() const {
+    return std::any_of(Sinks.begin(), Sinks.end(),
+                       [](const LetterSink& sink) { return sink.writes; });
 }
 
 } // namespace letterstat::cli

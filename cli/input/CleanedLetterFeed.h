@@ -14,6 +14,7 @@ namespace letterstat::cli {
 struct LetterSink {
     std::function<void(std::string_view)> addLetters;
     std::function<void()> endText;
+    bool writes = false; // writes output as the letters come, not only after the input
 };
 
 // The sink of any counter with AddLetters(std::string_view) and EndText().
@@ -31,6 +32,8 @@ public:
 
     void OnPiece(std::string_view piece) override;
     void OnFileEnd(const std::string& file) override;
+    // Only a sink that writes as the letters come needs regular files checked before reading.
+    bool WritesWhileReading() const override;
 
     Number CharactersRead() const { return Characters; }
     const Text& Opening() const { return OpeningLetters; }
