@@ -5,10 +5,18 @@
 'use strict';
 
 // A fresh instance of the module, not yet run: what a run needs before its arguments are known, so
-// that it can be made while nothing else is to be done.
-function letterstatCoreInstance(factory, wasmModule) {
-    return factory({
+// that it can be made while nothing else is to be done. spare: the memory of a finished run
+// (from options.keepMemory of letterstatRunCore), zeroed here, so that it is as a new one but with
+// its pages mapped already; on some machines mapping a page costs as much as the work on it.
+function letterstatCoreInstance(factory, wasmModule, spare) {
+    let memory = null;
+    if (spare) {
+        new Uint8Array(spare.memory.buffer, 0, spare.used).fill(0);
+        memory = spare.memory;
+    }
+    const instance = factory({
         noInitialRun: true,
+        wasmMemory: memory || undefined,
         // The environment is read when the runtime starts, before main.
         preRun: [(module) => {
             module.ENV.LANG = 'de_DE.UTF-8';
@@ -20,16 +28,25 @@ function letterstatCoreInstance(factory, wasmModule) {
             throw toThrow;
         },
         instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(wasmModule, imports).then((instance) => receive(instance, wasmModule));
+            memory = Object.values(imports).flatMap(Object.values).find((value) => value instanceof WebAssembly.Memory);
+            WebAssembly.instantiate(wasmModule, imports).then((made) => receive(made, wasmModule));
             return {};
         },
     });
+    return instance.then((core) => {
+        core.letterstatMemory = memory;
+        return core;
+    });
 }
+
+// Memories larger than this are let go after their run rather than kept for the next.
+const SpareMemoryLimit = 256 << 20;
 
 // The given files are lent: their bytes are the files themselves, not copies, until the run writes
 // to one, which then becomes a copy first, so that the caller's bytes never change.
 // options.instance: a fresh instance to run in (a promise of one from letterstatCoreInstance),
-// else one is made.
+// else one is made; options.keepMemory, if given, receives the instance's memory once the run has
+// ended normally, for the next instance ({memory, used}: the bytes from used on are still zero).
 async function letterstatRunCore(factory, wasmModule, args, input, files, options) {
     const encoder = new TextEncoder();
     const bytesOf = (value) => (typeof value === 'string' ? encoder.encode(value) : value);
@@ -87,6 +104,11 @@ async function letterstatRunCore(factory, wasmModule, args, input, files, option
 
     const status = core.callMain(args.map(String));
     core._fflush(0);
+    // Everything the run wrote lies below the end of its heap: data, stack, then heap.
+    const memory = core.letterstatMemory;
+    if (options && options.keepMemory && memory && memory.buffer.byteLength <= SpareMemoryLimit) {
+        options.keepMemory({ memory, used: core._sbrk(0) >>> 0 });
+    }
 
     // Every file in the folder that the run made or changed.
     const written = {};

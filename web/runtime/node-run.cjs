@@ -21,10 +21,16 @@ function takeBack(before) {
 async function load(coreDirectory) {
     const factory = require(path.resolve(coreDirectory, 'letterstat-core.js'));
     const wasmModule = await WebAssembly.compile(fs.readFileSync(path.resolve(coreDirectory, 'letterstat-core.wasm')));
-    // The next run's instance, made when a run ends, so that a run does not wait for it.
+    // The next run's instance, made when a run ends, so that a run does not wait for it, in the
+    // memory of the last run that ended.
+    let spareMemory = null;
+    const keepMemory = (spare) => {
+        spareMemory = spare;
+    };
     const prepare = () => {
         const before = listening();
-        const instance = letterstatCoreInstance(factory, wasmModule);
+        const instance = letterstatCoreInstance(factory, wasmModule, spareMemory);
+        spareMemory = null;
         takeBack(before);
         // A failure shows when the instance is used; until then it must not count as unhandled.
         instance.catch(() => {});
@@ -37,7 +43,7 @@ async function load(coreDirectory) {
             next = null;
             const before = listening();
             try {
-                return await letterstatRunCore(factory, wasmModule, args, input, files, { instance });
+                return await letterstatRunCore(factory, wasmModule, args, input, files, { instance, keepMemory });
             } finally {
                 takeBack(before);
                 next = next || prepare();

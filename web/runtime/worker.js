@@ -5,9 +5,12 @@
 'use strict';
 
 let nextInstance = null;
+// The memory of the last run, which the next instance takes.
+let spareMemory = null;
 
 function prepare(wasmModule) {
-    nextInstance = letterstatCoreInstance(LetterstatCore, wasmModule);
+    nextInstance = letterstatCoreInstance(LetterstatCore, wasmModule, spareMemory);
+    spareMemory = null;
     // A failure shows when the instance is used; until then it must not count as unhandled.
     nextInstance.catch(() => {});
 }
@@ -25,7 +28,10 @@ self.onmessage = async (event) => {
     const instance = nextInstance;
     nextInstance = null;
     try {
-        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { instance });
+        const keepMemory = (spare) => {
+            spareMemory = spare;
+        };
+        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { instance, keepMemory });
         const transfer = [result.stdout.buffer, ...Object.values(result.files).map((bytes) => bytes.buffer), carrier];
         self.postMessage({ result, carrier }, transfer);
         prepare(wasmModule);
