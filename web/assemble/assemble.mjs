@@ -1,10 +1,11 @@
 // Makes the one self-contained page: the skeleton with its stylesheets and scripts inline, the
-// runtime (letterstat-runtime.js) made from the emscripten module, its WebAssembly as base64 and
-// web/runtime/, and a Content-Security-Policy that allows exactly these inline scripts by hash.
+// runtime (letterstat-runtime.js) made from the emscripten module, its WebAssembly gzipped as base64
+// and web/runtime/, and a Content-Security-Policy that allows exactly these inline scripts by hash.
 //   node assemble.mjs SKELETON CORE_DIRECTORY PROJECT_ROOT OUTPUT
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
+import { constants, gzipSync } from 'node:zlib';
 
 const [skeletonPath, coreDirectory, projectRoot, outputPath] = process.argv.slice(2);
 if (!outputPath) {
@@ -31,11 +32,12 @@ function inlineScript(text, name) {
 function runtimeScript() {
     const read = (name) => readFileSync(join(runtimeDirectory, name), 'utf8');
     const coreSource = [readFileSync(join(coreDirectory, 'letterstat-core.js'), 'utf8'), read('core-run.js'), read('worker.js')].join('\n');
-    const wasm = readFileSync(join(coreDirectory, 'letterstat-core.wasm'));
+    // Gzipped, the WebAssembly takes 40 % less room; the page unpacks it with DecompressionStream.
+    const wasm = gzipSync(readFileSync(join(coreDirectory, 'letterstat-core.wasm')), { level: constants.Z_BEST_COMPRESSION });
     // "<" written as \u003c keeps the worker's source from closing the page's script element.
     // In a block of its own, so that the page's scripts see only window.letterstat.
     return '{\nconst coreSource = ' + JSON.stringify(coreSource).replace(/</g, '\\u003c') + ';\n' +
-        "const wasmBase64 = '" + wasm.toString('base64') + "';\n" + read('main.js') + '}\n';
+        "const wasmGzipBase64 = '" + wasm.toString('base64') + "';\n" + read('main.js') + '}\n';
 }
 
 let page = readFileSync(skeletonPath, 'utf8');

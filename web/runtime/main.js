@@ -1,7 +1,7 @@
 // window.letterstat: letterstat-cli's arguments, input and files in, its status, output and files
 // out, each run in a Web Worker so that the page stays free. The assembler puts before this the
 // worker's source (coreSource: the emscripten module, core-run.js and worker.js) and the
-// WebAssembly as base64 (wasmBase64).
+// WebAssembly, gzipped, as base64 (wasmGzipBase64).
 (() => {
     'use strict';
 
@@ -19,7 +19,12 @@
     let workerUrl = null;
     // Workers that finished a run wait here for the next, each with its next instance made.
     const idle = [];
-    const ready = WebAssembly.compile(decodeBase64(wasmBase64)).then((compiled) => {
+    async function compileModule() {
+        const packed = new Blob([decodeBase64(wasmGzipBase64)]).stream().pipeThrough(new DecompressionStream('gzip'));
+        return WebAssembly.compile(await new Response(packed).arrayBuffer());
+    }
+
+    const ready = compileModule().then((compiled) => {
         wasmModule = compiled;
         workerUrl = URL.createObjectURL(new Blob([coreSource], { type: 'text/javascript' }));
         // The first call then needs neither a worker nor an instance made for it.
