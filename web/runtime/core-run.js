@@ -7,7 +7,7 @@
 // A fresh instance of the module, not yet run: what a run needs before its arguments are known, so
 // that it can be made while nothing else is to be done. spare: the memory of a finished run
 // (from options.keepMemory of letterstatRunCore), zeroed here, so that it is as a new one but with
-// its pages mapped already; on some machines mapping a page costs as much as the work on it.
+// its pages mapped already; on some machines mapping a fresh page costs more than the work on it.
 function letterstatCoreInstance(factory, wasmModule, spare) {
     let memory = null;
     if (spare) {
