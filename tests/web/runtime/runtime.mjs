@@ -89,7 +89,9 @@ for (const args of [['solve', 'substitution', '--seed', '5', '--seconds', '1'], 
     ['workbench', '--seed', '7', '--seconds', '1'], ['workbench', '--seed', '7', '--seconds', '1', '-o', 'werkbank.html']]) {
     add(args, substitution, {}, true);
 }
-for (const args of [['clean'], ['freq', '--json'], ['ngrams', '-n', '3'], ['stats', '--json'], ['bigrams'], ['blocks', '--json'], ['report']]) {
+// ngrams -n 8 grows the memory past its first 32 MB, so that the runs after it take a grown one.
+for (const args of [['ngrams', '-n', '8', '--top', '3'], ['clean'], ['freq', '--json'], ['ngrams', '-n', '3'], ['stats', '--json'],
+    ['bigrams'], ['blocks', '--json'], ['report']]) {
     add(args, big);
 }
 
