@@ -42,6 +42,36 @@ function letterstatCoreInstance(factory, wasmModule, spare) {
 // Memories larger than this are let go after their run rather than kept for the next.
 const SpareMemoryLimit = 256 << 20;
 
+// One instance made ahead of the next run, in the memory that the last run gave back, so that a run
+// neither waits for its instance nor maps fresh pages. make: how an instance is made, by default
+// letterstatCoreInstance.
+function letterstatReserve(factory, wasmModule, make = letterstatCoreInstance) {
+    let next = null;
+    let spare = null;
+    return {
+        // The instance made ahead (a promise of one), or null: the run then makes its own.
+        take() {
+            const instance = next;
+            next = null;
+            return instance;
+        },
+        // For letterstatRunCore's options.keepMemory.
+        keepMemory(memory) {
+            spare = memory;
+        },
+        // Makes the next instance, unless one is made already; each kept memory goes to one.
+        refill() {
+            if (next) {
+                return;
+            }
+            next = make(factory, wasmModule, spare);
+            spare = null;
+            // A failure shows when the instance is used; until then it must not count as unhandled.
+            next.catch(() => {});
+        },
+    };
+}
+
 // The given files are lent: their bytes are the files themselves, not copies, until the run writes
 // to one, which then becomes a copy first, so that the caller's bytes never change.
 // options.instance: a fresh instance to run in (a promise of one from letterstatCoreInstance),
@@ -192,5 +222,5 @@ function sameBytes(a, b) {
 }
 
 if (typeof module === 'object' && module.exports) {
-    module.exports = { letterstatRunCore, letterstatCoreInstance };
+    module.exports = { letterstatRunCore, letterstatCoreInstance, letterstatReserve };
 }

@@ -3,7 +3,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { letterstatRunCore, letterstatCoreInstance } = require('./core-run.js');
+const { letterstatRunCore, letterstatCoreInstance, letterstatReserve } = require('./core-run.js');
 
 // Each instance of the module hooks the process's uncaught errors; those it added go again.
 const hookedEvents = ['uncaughtException', 'unhandledRejection'];
@@ -21,32 +21,24 @@ function takeBack(before) {
 async function load(coreDirectory) {
     const factory = require(path.resolve(coreDirectory, 'letterstat-core.js'));
     const wasmModule = await WebAssembly.compile(fs.readFileSync(path.resolve(coreDirectory, 'letterstat-core.wasm')));
-    // The next run's instance, made when a run ends, so that a run does not wait for it, in the
-    // memory of the last run that ended.
-    let spareMemory = null;
-    const keepMemory = (spare) => {
-        spareMemory = spare;
-    };
-    const prepare = () => {
+    // The next run's instance, made when a run ends, so that a run does not wait for it.
+    const reserve = letterstatReserve(factory, wasmModule, (...made) => {
         const before = listening();
-        const instance = letterstatCoreInstance(factory, wasmModule, spareMemory);
-        spareMemory = null;
+        const instance = letterstatCoreInstance(...made);
         takeBack(before);
-        // A failure shows when the instance is used; until then it must not count as unhandled.
-        instance.catch(() => {});
         return instance;
-    };
-    let next = prepare();
+    });
+    reserve.refill();
     return {
         async run(args, input, files) {
-            const instance = next;
-            next = null;
+            const instance = reserve.take();
             const before = listening();
             try {
-                return await letterstatRunCore(factory, wasmModule, args, input, files, { instance, keepMemory });
+                return await letterstatRunCore(factory, wasmModule, args, input, files,
+                    { instance, keepMemory: reserve.keepMemory });
             } finally {
                 takeBack(before);
-                next = next || prepare();
+                reserve.refill();
             }
         },
     };

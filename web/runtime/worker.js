@@ -4,37 +4,26 @@
 // that a call does not wait for it.
 'use strict';
 
-let nextInstance = null;
-// The memory of the last run, which the next instance takes.
-let spareMemory = null;
-
-function prepare(wasmModule) {
-    nextInstance = letterstatCoreInstance(LetterstatCore, wasmModule, spareMemory);
-    spareMemory = null;
-    // A failure shows when the instance is used; until then it must not count as unhandled.
-    nextInstance.catch(() => {});
-}
+// Made with the first message, which brings the compiled module.
+let reserve = null;
 
 self.onmessage = async (event) => {
     const { wasmModule, args, carrier } = event.data;
+    reserve = reserve || letterstatReserve(LetterstatCore, wasmModule);
     if (event.data.prepare) {
-        prepare(wasmModule);
+        reserve.refill();
         return;
     }
     // The input and the files are places in one carrier buffer, which goes back with the answer.
     const view = (place) => new Uint8Array(carrier, place.at, place.length);
     const input = view(event.data.input);
     const files = Object.fromEntries(Object.entries(event.data.files).map(([name, place]) => [name, view(place)]));
-    const instance = nextInstance;
-    nextInstance = null;
     try {
-        const keepMemory = (spare) => {
-            spareMemory = spare;
-        };
-        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files, { instance, keepMemory });
+        const result = await letterstatRunCore(LetterstatCore, wasmModule, args, input, files,
+            { instance: reserve.take(), keepMemory: reserve.keepMemory });
         const transfer = [result.stdout.buffer, ...Object.values(result.files).map((bytes) => bytes.buffer), carrier];
         self.postMessage({ result, carrier }, transfer);
-        prepare(wasmModule);
+        reserve.refill();
     } catch (error) {
         self.postMessage({ error: String((error && error.stack) || error), carrier }, [carrier]);
     }
