@@ -5,7 +5,7 @@
   const W = Werkzeug;
   const A = Analysen;
   const $ = (id) => document.getElementById(id);
-  const text = $("text");
+  const text = Textbereich.einrichten($("text"));
 
   // ---- Text, files and the character count ----
   let bloeckeAktiv = false;
@@ -31,11 +31,11 @@
   // as the cleaned text is.
   const langerText = 200000;
   function textSetzen(neu) {
-    const umbruch = neu.length > langerText ? "off" : "soft";
-    if (text.wrap !== umbruch) text.wrap = umbruch;
+    text.classList.toggle("ungebrochen", neu.length > langerText);
     text.value = neu;
     zeichenZaehlen();
   }
+  $("text-name").addEventListener("click", () => text.focus());
   text.addEventListener("input", () => {
     if (W.quelle.dateien) { W.quelle.dateien = null; korpusZeigen(); }
     bloeckeAktiv = false;

@@ -184,7 +184,7 @@ try {
       const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
       for (let t = walker.nextNode(); t; t = walker.nextNode()) {
         const e = t.parentElement;
-        if (!t.data.trim() || e.closest("textarea, select, script, style")) continue;
+        if (!t.data.trim() || e.closest("textarea, [contenteditable], select, script, style")) continue;
         const range = document.createRange();
         range.selectNodeContents(t);
         const box = range.getBoundingClientRect();

@@ -175,7 +175,7 @@ try {
     await page.goto(pathToFileURL(pagePath).href, { waitUntil: "load" });
     await page.waitForSelector("html[data-bereit]", { timeout: 10000 });
     assert.equal(await page.$eval("html", (h) => h.lang), "de");
-    const unnamed = await page.$$eval("button, input, select, textarea, iframe, [tabindex]", (all) => all.filter((e) => {
+    const unnamed = await page.$$eval("button, input, select, textarea, iframe, [tabindex], [contenteditable]", (all) => all.filter((e) => {
       if (e.type === "file") return false;
       const byLabel = e.labels && Array.from(e.labels).some((l) => l.textContent.trim());
       const byRef = (e.getAttribute("aria-labelledby") || "").split(" ").some((id) => id && document.getElementById(id));
@@ -183,7 +183,8 @@ try {
       return !(byLabel || byRef || name);
     }).map((e) => e.outerHTML.slice(0, 80)));
     assert.deepEqual(unnamed, []);
-    assert.equal(await page.$eval("#text", (t) => t.labels[0].textContent), "Text");
+    assert.deepEqual(await page.$eval("#text", (t) => [t.getAttribute("role"), t.getAttribute("aria-multiline"),
+      document.getElementById(t.getAttribute("aria-labelledby")).textContent]), ["textbox", "true", "Text"]);
   });
 
   await check("keyboard: type a text, count its characters, clean it, blocks of five and back", async () => {
