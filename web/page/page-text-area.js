@@ -5,41 +5,54 @@
 const Textbereich = (function () {
   const Block = /^(ADDRESS|BLOCKQUOTE|DIV|H[1-6]|LI|OL|P|PRE|UL)$/;
 
-  // The text as the person sees it: the text nodes, a line break for each <br> and between
-  // blocks (what editing may leave behind), and without the one line break at the very end,
-  // which the browser shows as nothing.
-  function lesen(feld) {
-    const einziger = feld.firstChild;
-    let text;
-    if (!einziger) text = "";
-    else if (einziger === feld.lastChild && einziger.nodeType === Node.TEXT_NODE) text = einziger.data;
-    else {
-      const teile = [];
-      let letztes = "\n";
-      let blockZuEnde = false;
-      const anfuegen = (s) => {
-        if (!s) return;
-        if (blockZuEnde && letztes !== "\n") teile.push("\n");
-        blockZuEnde = false;
-        teile.push(s);
-        letztes = s[s.length - 1];
-      };
-      const sammeln = (knoten) => {
-        for (let k = knoten.firstChild; k; k = k.nextSibling) {
-          if (k.nodeType === Node.TEXT_NODE) anfuegen(k.data);
-          else if (k.nodeName === "BR") anfuegen("\n");
-          else if (k.nodeType === Node.ELEMENT_NODE) {
-            const block = Block.test(k.nodeName);
-            if (block && teile.length) blockZuEnde = true;
-            sammeln(k);
-            if (block) blockZuEnde = true;
-          }
+  // The text of NODE (the field, or a copy of part of it): its text nodes, a line break for each
+  // <br> and between blocks, which editing may leave behind.
+  function roh(knoten) {
+    const einziger = knoten.firstChild;
+    if (!einziger) return "";
+    if (einziger === knoten.lastChild && einziger.nodeType === Node.TEXT_NODE) return einziger.data;
+    const teile = [];
+    let letztes = "\n";
+    let blockZuEnde = false;
+    const anfuegen = (s) => {
+      if (!s) return;
+      if (blockZuEnde && letztes !== "\n") teile.push("\n");
+      blockZuEnde = false;
+      teile.push(s);
+      letztes = s[s.length - 1];
+    };
+    const sammeln = (k0) => {
+      for (let k = k0.firstChild; k; k = k.nextSibling) {
+        if (k.nodeType === Node.TEXT_NODE) anfuegen(k.data);
+        else if (k.nodeName === "BR") anfuegen("\n");
+        else if (k.nodeType === Node.ELEMENT_NODE) {
+          const block = Block.test(k.nodeName);
+          if (block && teile.length) blockZuEnde = true;
+          sammeln(k);
+          if (block) blockZuEnde = true;
         }
-      };
-      sammeln(feld);
-      text = teile.join("");
-    }
-    return text.endsWith("\n") ? text.slice(0, -1) : text;
+      }
+    };
+    sammeln(knoten);
+    return teile.join("");
+  }
+  // Without the one line break at the very end of the field, which the browser shows as nothing.
+  const ohneLetzten = (text) => (text.endsWith("\n") ? text.slice(0, -1) : text);
+
+  // Copying puts the selected part of the value on the clipboard. Firefox would copy the line
+  // break at the very end that shows nothing, and a copied text would grow by one line each time.
+  function kopieren(feld, ereignis) {
+    const auswahl = document.getSelection();
+    if (!auswahl.rangeCount || auswahl.isCollapsed) return;
+    const bereich = auswahl.getRangeAt(0);
+    if (!feld.contains(bereich.commonAncestorContainer)) return;
+    const rest = document.createRange();
+    rest.setStart(bereich.endContainer, bereich.endOffset);
+    rest.setEnd(feld, feld.childNodes.length);
+    const text = roh(bereich.cloneContents());
+    ereignis.clipboardData.setData("text/plain", roh(rest.cloneContents()) ? text : ohneLetzten(text));
+    ereignis.preventDefault();
+    if (ereignis.type === "cut") document.execCommand("delete");
   }
 
   // Line ends as a textarea keeps them; a text that ends in a line break gets the invisible one
@@ -53,9 +66,11 @@ const Textbereich = (function () {
   function einrichten(feld) {
     Object.defineProperty(feld, "value", {
       configurable: true,
-      get() { return lesen(feld); },
+      get() { return ohneLetzten(roh(feld)); },
       set(wert) { schreiben(feld, wert); },
     });
+    feld.addEventListener("copy", (e) => kopieren(feld, e));
+    feld.addEventListener("cut", (e) => kopieren(feld, e));
     return feld;
   }
 

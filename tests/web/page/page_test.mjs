@@ -232,6 +232,41 @@ try {
     assert.deepEqual(await saved("bigramme.csv"), native(["bigrams", "--csv"], pasted));
   });
 
+  await check("the text area reads back its lines as typed, pasted, set and as editing leaves them", async () => {
+    await setText("");
+    await tabTo("#text");
+    await page.keyboard.type("eins\n\nzwei\n");
+    assert.equal(await value(), "eins\n\nzwei\n");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("!");
+    assert.equal(await value(), "eins\n\nzwei!");
+    await setText("a\nb\n");
+    await shortcut("a", "SelectAll");
+    await shortcut("c", "Copy");
+    await setText("");
+    await shortcut("v", "Paste");
+    await page.waitForFunction(() => document.getElementById("text").value !== "", { timeout: 5000 });
+    assert.equal(await value(), "a\nb\n");
+    await shortcut("a", "SelectAll");
+    await shortcut("x", "Cut");
+    assert.equal(await value(), "");
+    await shortcut("v", "Paste");
+    await page.waitForFunction(() => document.getElementById("text").value !== "", { timeout: 5000 });
+    assert.equal(await value(), "a\nb\n");
+    await setText("x\r\ny\rz\n");
+    assert.equal(await value(), "x\ny\nz\n");
+    // What the browsers' editing leaves: line breaks as <br>, lines as blocks, and a last line
+    // break or <br> that shows nothing.
+    const shapes = [
+      ["ab\n\n", "ab\n"], ["ab\n<br>", "ab\n"], ["<br>", ""], ["a<br>b<br>", "a\nb"],
+      ["Q1<div>Q2</div>", "Q1\nQ2"], ["Q1<div><br></div>", "Q1\n"], ["<div>a</div><div>b</div>c", "a\nb\nc"],
+      ["a\n<div>b</div>", "a\nb"], ["<div>a\n\n</div>b", "a\n\nb"],
+    ];
+    const read = await page.$eval("#text", (area, all) => all.map(([html]) => { area.innerHTML = html; return area.value; }), shapes);
+    assert.deepEqual(read, shapes.map(([, v]) => v));
+    await setText("");
+  });
+
   const utf8Text = "Über Äpfel und Öfen schreibt man 3 Sätze; ß bleibt SS.\n";
   const cp1252Text = "Grüße aus München, 1 Maß Bier für zwölf Zwerge.\n";
   await check("mouse: open two files (UTF-8 and Windows-1252) as one corpus, every analysis matches; drop a file", async () => {
