@@ -55,11 +55,47 @@ const Textbereich = (function () {
     if (ereignis.type === "cut") document.execCommand("delete");
   }
 
+  // A long line goes in pieces, every other one in a style that looks the same (without the
+  // kerning that a monospaced font does not have), so that each piece is shaped on its own:
+  // Chromium shapes a run of text in one style at once, and took 0.8 s for a line of 1.7 million
+  // letters, the cleaned text of 2 MB.
+  const Stueck = 4096;
+  // Never cut before these: the second half of a surrogate pair, a mark, a joiner.
+  const Angehaengt = /[\p{M}\u200c\u200d\udc00-\udfff]/u;
+  // Where a piece of a line that may end at I ends: after a blank close by, else where no
+  // character is cut apart; at most at ENDE.
+  function schnitt(text, i, ende) {
+    if (i >= ende) return ende;
+    for (let k = i, bis = Math.min(ende, i + 256); k < bis; ++k) if (text.charCodeAt(k - 1) === 32) return k;
+    let k = i;
+    while (k < ende && Angehaengt.test(text[k])) ++k;
+    return k;
+  }
+
   // Line ends as a textarea keeps them; a text that ends in a line break gets the invisible one
   // after it, so that its last, empty line shows and reads back.
   function schreiben(feld, wert) {
-    const text = String(wert).replace(/\r\n?/g, "\n");
-    feld.textContent = text.endsWith("\n") ? text + "\n" : text;
+    let text = String(wert).replace(/\r\n?/g, "\n");
+    if (text.endsWith("\n")) text += "\n";
+    const teile = document.createDocumentFragment();
+    let frei = 0;
+    for (let zeile = 0; zeile < text.length;) {
+      let ende = text.indexOf("\n", zeile);
+      if (ende < 0) ende = text.length;
+      if (ende - zeile > 2 * Stueck) {
+        if (zeile > frei) teile.append(text.slice(frei, zeile));
+        for (let i = zeile, n = 0; i < ende; ++n) {
+          const j = schnitt(text, i + Stueck, ende);
+          if (n % 2) teile.append(Werkzeug.el("span", { class: "eigener-lauf", text: text.slice(i, j) }));
+          else teile.append(text.slice(i, j));
+          i = j;
+        }
+        frei = ende;
+      }
+      zeile = ende + 1;
+    }
+    if (frei < text.length) teile.append(text.slice(frei));
+    feld.replaceChildren(teile);
   }
 
   // Gives FELD (a contenteditable element) the value property of a textarea.

@@ -264,6 +264,23 @@ try {
     ];
     const read = await page.$eval("#text", (area, all) => all.map(([html]) => { area.innerHTML = html; return area.value; }), shapes);
     assert.deepEqual(read, shapes.map(([, v]) => v));
+    // A long line is kept in pieces: none of them may start inside a character, and the value
+    // and an edit at its end come back whole.
+    const long = "A".repeat(4095) + "😀" + "B".repeat(4095) + "u\u0308" + "C".repeat(9000) + "\nkurz\n";
+    await setText(long);
+    const pieces = await page.$eval("#text", (area) => {
+      const starts = [];
+      const walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT);
+      for (let t = walker.nextNode(); t; t = walker.nextNode()) starts.push(t.data.codePointAt(0));
+      return starts;
+    });
+    assert.ok(pieces.length >= 4, "pieces: " + pieces.length);
+    assert.deepEqual(pieces.filter((c) => (c >= 0xdc00 && c <= 0xdfff) || c === 0x308), []);
+    assert.equal(await value(), long);
+    await page.click("#text");
+    await shortcut("End", "MoveToEndOfDocument");
+    await page.keyboard.type("X");
+    assert.equal(await value(), long + "X");
     await setText("");
   });
 
