@@ -1,66 +1,69 @@
 "use strict";
 // The text area: an editable block of plain text that reads and writes like a textarea's value.
-// Chromium lays out a textarea's text line by line as separate nodes, which takes 1.5 s for a
-// text of 58,000 lines; the same text as one text node takes a third of that.
+// Chromium lays out a textarea's text line by line as separate nodes, and took 1.5 s for a text
+// of 58,000 lines, then 0.3 s for each key typed into it. Here a long text is held in blocks of
+// whole lines: only the blocks in view are laid out, and a key lays out its own block only.
 const Textbereich = (function () {
   const Block = /^(ADDRESS|BLOCKQUOTE|DIV|H[1-6]|LI|OL|P|PRE|UL)$/;
+  // About this many characters go in one block of lines, and in one piece of a longer line.
+  const Stueck = 4096;
+  const Zeilenhoehe = 21;
 
-  // The text of NODE (the field, or a copy of part of it): its text nodes, a line break for each
-  // <br> and between blocks, which editing may leave behind.
-  function roh(knoten) {
+  const ohneLetzten = (text) => (text.endsWith("\n") ? text.slice(0, -1) : text);
+
+  // The text of NODE (the field, or a copy of part of it) as the person sees it. Each block (a
+  // block element, or the text beside them) holds lines, and a line break at its very end shows
+  // nothing; the line break between two blocks is the end of the first. A <br> is a line break.
+  // offen: the last block is cut off (a copy up to a point), so its end stays as it is.
+  function lesen(knoten, offen) {
     const einziger = knoten.firstChild;
-    if (!einziger) return "";
-    if (einziger === knoten.lastChild && einziger.nodeType === Node.TEXT_NODE) return einziger.data;
-    const teile = [];
-    let letztes = "\n";
-    let blockZuEnde = false;
-    const anfuegen = (s) => {
-      if (!s) return;
-      if (blockZuEnde && letztes !== "\n") teile.push("\n");
-      blockZuEnde = false;
-      teile.push(s);
-      letztes = s[s.length - 1];
+    if (einziger && einziger === knoten.lastChild && einziger.nodeType === Node.TEXT_NODE) {
+      return offen ? einziger.data : ohneLetzten(einziger.data);
+    }
+    const bloecke = [];
+    let teile = [];
+    const abschliessen = () => {
+      if (teile.length) bloecke.push(teile.join(""));
+      teile = [];
     };
-    const sammeln = (k0) => {
-      for (let k = k0.firstChild; k; k = k.nextSibling) {
-        if (k.nodeType === Node.TEXT_NODE) anfuegen(k.data);
-        else if (k.nodeName === "BR") anfuegen("\n");
-        else if (k.nodeType === Node.ELEMENT_NODE) {
-          const block = Block.test(k.nodeName);
-          if (block && teile.length) blockZuEnde = true;
-          sammeln(k);
-          if (block) blockZuEnde = true;
-        }
+    const sammeln = (eltern) => {
+      for (let k = eltern.firstChild; k; k = k.nextSibling) {
+        if (k.nodeType === Node.TEXT_NODE) { if (k.data) teile.push(k.data); }
+        else if (k.nodeName === "BR") teile.push("\n");
+        else if (k.nodeType !== Node.ELEMENT_NODE) continue;
+        else if (Block.test(k.nodeName)) { abschliessen(); sammeln(k); abschliessen(); }
+        else sammeln(k);
       }
     };
     sammeln(knoten);
-    return teile.join("");
+    abschliessen();
+    return bloecke.map((b, i) => (offen && i === bloecke.length - 1 ? b : ohneLetzten(b))).join("\n");
   }
-  // Without the one line break at the very end of the field, which the browser shows as nothing.
-  const ohneLetzten = (text) => (text.endsWith("\n") ? text.slice(0, -1) : text);
 
-  // Copying puts the selected part of the value on the clipboard. Firefox would copy the line
-  // break at the very end that shows nothing, and a copied text would grow by one line each time.
+  // Where a DOM position stands in the value.
+  function stelle(feld, container, offset) {
+    const davor = document.createRange();
+    davor.setStart(feld, 0);
+    davor.setEnd(container, offset);
+    return lesen(davor.cloneContents(), true).length;
+  }
+
+  // Copying puts the selected part of the value on the clipboard. The browsers would copy the
+  // line breaks that show nothing, and a copied text would grow by a line each time.
   function kopieren(feld, ereignis) {
     const auswahl = document.getSelection();
     if (!auswahl.rangeCount || auswahl.isCollapsed) return;
     const bereich = auswahl.getRangeAt(0);
     if (!feld.contains(bereich.commonAncestorContainer)) return;
-    const rest = document.createRange();
-    rest.setStart(bereich.endContainer, bereich.endOffset);
-    rest.setEnd(feld, feld.childNodes.length);
-    const text = roh(bereich.cloneContents());
-    ereignis.clipboardData.setData("text/plain", roh(rest.cloneContents()) ? text : ohneLetzten(text));
+    const wert = feld.value;
+    const von = Math.min(wert.length, stelle(feld, bereich.startContainer, bereich.startOffset));
+    const bis = Math.min(wert.length, stelle(feld, bereich.endContainer, bereich.endOffset));
+    ereignis.clipboardData.setData("text/plain", wert.slice(von, bis));
     ereignis.preventDefault();
     if (ereignis.type === "cut") document.execCommand("delete");
   }
 
-  // A long line goes in pieces, every other one in a style that looks the same (without the
-  // kerning that a monospaced font does not have), so that each piece is shaped on its own:
-  // Chromium shapes a run of text in one style at once, and took 0.8 s for a line of 1.7 million
-  // letters, the cleaned text of 2 MB.
-  const Stueck = 4096;
-  // Never cut before these: the second half of a surrogate pair, a mark, a joiner.
+  // Never cut a line before these: the second half of a surrogate pair, a mark, a joiner.
   const Angehaengt = /[\p{M}\u200c\u200d\udc00-\udfff]/u;
   // Where a piece of a line that may end at I ends: after a blank close by, else where no
   // character is cut apart; at most at ENDE.
@@ -72,37 +75,62 @@ const Textbereich = (function () {
     return k;
   }
 
-  // Line ends as a textarea keeps them; a text that ends in a line break gets the invisible one
-  // after it, so that its last, empty line shows and reads back.
-  function schreiben(feld, wert) {
-    let text = String(wert).replace(/\r\n?/g, "\n");
-    if (text.endsWith("\n")) text += "\n";
-    const teile = document.createDocumentFragment();
+  // The lines of TEXT as nodes. A long line goes in pieces, every other one in a style that looks
+  // the same (without the kerning that a monospaced font does not have), so that each piece is
+  // shaped on its own: Chromium shapes a run of text in one style at once, and took 0.8 s for a
+  // line of 1.7 million letters, the cleaned text of 2 MB.
+  function zeilen(text, ziel) {
     let frei = 0;
     for (let zeile = 0; zeile < text.length;) {
       let ende = text.indexOf("\n", zeile);
       if (ende < 0) ende = text.length;
       if (ende - zeile > 2 * Stueck) {
-        if (zeile > frei) teile.append(text.slice(frei, zeile));
+        if (zeile > frei) ziel.append(text.slice(frei, zeile));
         for (let i = zeile, n = 0; i < ende; ++n) {
           const j = schnitt(text, i + Stueck, ende);
-          if (n % 2) teile.append(Werkzeug.el("span", { class: "eigener-lauf", text: text.slice(i, j) }));
-          else teile.append(text.slice(i, j));
+          if (n % 2) ziel.append(Werkzeug.el("span", { class: "eigener-lauf", text: text.slice(i, j) }));
+          else ziel.append(text.slice(i, j));
           i = j;
         }
         frei = ende;
       }
       zeile = ende + 1;
     }
-    if (frei < text.length) teile.append(text.slice(frei));
-    feld.replaceChildren(teile);
+    if (frei < text.length) ziel.append(text.slice(frei));
+  }
+
+  // Line ends as a textarea keeps them. A block whose text ends in a line break, or is empty,
+  // gets the one after it that shows nothing, so that its last, empty line shows and reads back.
+  const mitLetztem = (text) => (text === "" || text.endsWith("\n") ? text + "\n" : text);
+  function schreiben(feld, wert) {
+    const text = String(wert).replace(/\r\n?/g, "\n");
+    if (text.length <= 2 * Stueck) {
+      feld.textContent = text === "" ? "" : mitLetztem(text);
+      return;
+    }
+    const bloecke = document.createDocumentFragment();
+    for (let anfang = 0; ;) {
+      let ende = text.indexOf("\n", Math.min(text.length, anfang + Stueck));
+      if (ende < 0) ende = text.length;
+      const block = text.slice(anfang, ende);
+      const div = Werkzeug.el("div", { class: "zeilen" });
+      zeilen(mitLetztem(block), div);
+      // Its height while it is not laid out, exact where lines do not wrap.
+      let umbrueche = 0;
+      for (let i = block.indexOf("\n"); i >= 0; i = block.indexOf("\n", i + 1)) ++umbrueche;
+      div.style.containIntrinsicBlockSize = "auto " + (umbrueche + 1) * Zeilenhoehe + "px";
+      bloecke.append(div);
+      if (ende >= text.length) break;
+      anfang = ende + 1;
+    }
+    feld.replaceChildren(bloecke);
   }
 
   // Gives FELD (a contenteditable element) the value property of a textarea.
   function einrichten(feld) {
     Object.defineProperty(feld, "value", {
       configurable: true,
-      get() { return ohneLetzten(roh(feld)); },
+      get() { return lesen(feld, false); },
       set(wert) { schreiben(feld, wert); },
     });
     feld.addEventListener("copy", (e) => kopieren(feld, e));

@@ -281,6 +281,25 @@ try {
     await shortcut("End", "MoveToEndOfDocument");
     await page.keyboard.type("X");
     assert.equal(await value(), long + "X");
+    // A long text of many lines is kept in blocks of lines: Backspace at the start of a block
+    // joins its first line to the line before, as at the start of any line.
+    const lines = Array.from({ length: 3000 }, (_, i) => (i % 7 === 3 ? "" : "Zeile " + i)).join("\n") + "\n\n";
+    await setText(lines);
+    assert.equal(await value(), lines);
+    const blocks = await page.$eval("#text", (area) => {
+      area.focus();
+      const range = document.createRange();
+      range.setStart(area.children[1].firstChild, 0);
+      document.getSelection().removeAllRanges();
+      document.getSelection().addRange(range);
+      return area.children.length;
+    });
+    assert.ok(blocks > 2, "blocks: " + blocks);
+    const joined = lines.indexOf("\n", 4096);
+    await page.keyboard.press("Backspace");
+    assert.equal(await value(), lines.slice(0, joined) + lines.slice(joined + 1));
+    await page.keyboard.press("Enter");
+    assert.equal(await value(), lines);
     await setText("");
   });
 
