@@ -99,31 +99,51 @@ const Textbereich = (function () {
     if (frei < text.length) ziel.append(text.slice(frei));
   }
 
+  // The blocks out of view are laid out a few at a time while the page is idle: a screen reader
+  // reads only what is laid out, and so soon has the whole text.
+  const Nebenbei = 8;
+  const wennFrei = window.requestIdleCallback || ((f) => setTimeout(f, 20));
+  let runde = 0;
+  function nachholen(bloecke) {
+    const diese = ++runde;
+    let i = 0;
+    const schritt = () => {
+      if (diese !== runde) return;
+      for (const bis = Math.min(bloecke.length, i + Nebenbei); i < bis; ++i) bloecke[i].classList.remove("spaeter");
+      if (i < bloecke.length) wennFrei(schritt);
+    };
+    wennFrei(schritt);
+  }
+
   // Line ends as a textarea keeps them. A block whose text ends in a line break, or is empty,
   // gets the one after it that shows nothing, so that its last, empty line shows and reads back.
   const mitLetztem = (text) => (text === "" || text.endsWith("\n") ? text + "\n" : text);
   function schreiben(feld, wert) {
     const text = String(wert).replace(/\r\n?/g, "\n");
+    ++runde;
     if (text.length <= 2 * Stueck) {
       feld.textContent = text === "" ? "" : mitLetztem(text);
       return;
     }
-    const bloecke = document.createDocumentFragment();
+    const bloecke = [];
     for (let anfang = 0; ;) {
       let ende = text.indexOf("\n", Math.min(text.length, anfang + Stueck));
       if (ende < 0) ende = text.length;
       const block = text.slice(anfang, ende);
-      const div = Werkzeug.el("div", { class: "zeilen" });
+      const div = Werkzeug.el("div", { class: "zeilen spaeter" });
       zeilen(mitLetztem(block), div);
       // Its height while it is not laid out, exact where lines do not wrap.
       let umbrueche = 0;
       for (let i = block.indexOf("\n"); i >= 0; i = block.indexOf("\n", i + 1)) ++umbrueche;
       div.style.containIntrinsicBlockSize = "auto " + (umbrueche + 1) * Zeilenhoehe + "px";
-      bloecke.append(div);
+      bloecke.push(div);
       if (ende >= text.length) break;
       anfang = ende + 1;
     }
-    feld.replaceChildren(bloecke);
+    const alle = document.createDocumentFragment();
+    for (const b of bloecke) alle.append(b);
+    feld.replaceChildren(alle);
+    nachholen(bloecke);
   }
 
   // Gives FELD (a contenteditable element) the value property of a textarea.

@@ -13,6 +13,8 @@
 // without --tree atspi (puppeteer reads the snapshot through CDP, which Firefox does not speak).
 import assert from "node:assert/strict";
 import { execFile, execFileSync } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { promisify } from "node:util";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -195,6 +197,19 @@ try {
     });
     assert.ok(visible.length > 100, "the page shows its texts");
     assert.deepEqual(visible.filter((t) => !reads(tree, t)).map(squeeze), []);
+  });
+
+  await check("a long text, laid out in blocks as they come into view, is soon read whole", async () => {
+    const long = Array.from({ length: 6000 }, (_, i) => "Zeile " + i + " " + cipher.slice(i % 600, i % 600 + 40)).join("\n");
+    const file = join(mkdtempSync(join(tmpdir(), "letterstat-a11y-")), "lang.txt");
+    writeFileSync(file, long);
+    await (await page.$("#datei-wahl")).uploadFile(file);
+    await page.waitForFunction((n) => document.getElementById("text").value.length === n, { timeout: 30000 }, long.length);
+    await page.waitForFunction(() => !document.querySelector("#text .spaeter"), { timeout: 30000 });
+    const area = (await snapshot()).filter((n) => n.role === "textbox" && n.multiline);
+    assert.equal(area.length, 1);
+    const letters = (s) => String(s ?? "").replace(/\s+/g, "");
+    assert.ok(letters(area[0].value) === letters(long), "reads " + letters(area[0].value).length + " of " + letters(long).length + " characters");
   });
 
   await check("no script errors", async () => { assert.deepEqual(errors, []); });
