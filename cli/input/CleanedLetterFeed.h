@@ -2,6 +2,7 @@
 
 #include "cli/input/TextConsumer.h"
 #include "engine/analysis/AnalysisState.h"
+#include "engine/counting/LetterTally.h"
 #include "engine/text/ChunkedCleaning.h"
 
 #include <functional>
@@ -15,12 +16,24 @@ struct LetterSink {
     std::function<void(std::string_view)> addLetters;
     std::function<void()> endText;
     bool writes = false; // writes output as the letters come, not only after the input
+    // Optional: room for n cleaned letters (at most a cleaned chunk) and handing over the count
+    // written there, so that a lone sink is cleaned into without a copy.
+    std::function<char*(std::size_t)> reserve = nullptr;
+    std::function<void(std::size_t)> commit = nullptr;
 };
 
 // The sink of any counter with AddLetters(std::string_view) and EndText().
 template <class Counter> LetterSink SinkOf(Counter& counter) {
     return LetterSink{[&counter](std::string_view letters) { counter.AddLetters(letters); },
                       [&counter] { counter.EndText(); }};
+}
+
+// The column tally takes the letters straight into its batch.
+inline LetterSink SinkOf(LetterTally& tally) {
+    LetterSink sink = SinkOf<LetterTally>(tally);
+    sink.reserve = [&tally](std::size_t n) { return tally.ReserveCapitals(n); };
+    sink.commit = [&tally](std::size_t n) { tally.CommitCapitals(n); };
+    return sink;
 }
 
 // Cleans each piece of the input as clean does and hands the letters to every sink; at the end
@@ -39,6 +52,8 @@ public:
     const Text& Opening() const { return OpeningLetters; }
 
 private:
+    void KeepOpening(std::string_view letters);
+
     std::vector<LetterSink> Sinks;
     std::size_t OpeningWanted;
     Text OpeningLetters;
