@@ -13,7 +13,7 @@ const Textbereich = (function () {
 
   // The text of NODE (the field, or a copy of part of it) as the person sees it. Each block (a
   // block element, or the text beside them) holds lines, and a line break at its very end shows
-  // nothing; the line break between two blocks is the end of the first. A <br> is a line break.
+  // nothing; two blocks are two lines, so the boundary between them is a line break. So is <br>.
   // offen: the last block is cut off (a copy up to a point), so its end stays as it is.
   function lesen(knoten, offen) {
     const einziger = knoten.firstChild;
@@ -148,6 +148,9 @@ const Textbereich = (function () {
 
   // Gives FELD (a contenteditable element) the value property of a textarea.
   function einrichten(feld) {
+    // A browser without plain-text editing would leave the field read-only; rich editing is read
+    // back the same way.
+    if (!feld.isContentEditable) feld.contentEditable = "true";
     Object.defineProperty(feld, "value", {
       configurable: true,
       get() { return lesen(feld, false); },
