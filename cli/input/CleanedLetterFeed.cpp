@@ -8,8 +8,6 @@ namespace letterstat::cli {
 CleanedLetterFeed::CleanedLetterFeed(std::vector<LetterSink> sinks, std::size_t openingLetters)
     : Sinks(std::move(sinks)), OpeningWanted(openingLetters) {}
 
-static_assert(CleanedCapacity(CleaningChunkBytes) <= LetterTally::BatchLetters);
-
 void CleanedLetterFeed::OnPiece(std::string_view piece) {
     Characters += piece.size();
     if (Sinks.size() == 1 && Sinks.front().reserve) {

@@ -7,8 +7,6 @@
 
 namespace letterstat::cli {
 
-static_assert(CleanedCapacity(CleaningChunkBytes) <= LetterTally::BatchLetters);
-
 SolveSurvey::SolveSurvey(bool columns) : Columns(columns) {}
 
 void SolveSurvey::OnPiece(std::string_view piece) {

@@ -2,6 +2,7 @@
 
 #include "engine/analysis/AnalysisState.h"
 #include "engine/counting/AutocorrelationTally.h"
+#include "engine/text/ChunkedCleaning.h"
 
 #include <array>
 #include <cstdint>
@@ -93,5 +94,8 @@ private:
     mutable Number SinceFlush = 0; // letters added to the 16-bit counters since their last flush
     mutable Number TextsSinceFlush = 0; // texts ended since then
 };
+
+// A chunk cleaned straight into the batch (CleanInChunks with ReserveCapitals) always fits.
+static_assert(CleanedCapacity(CleaningChunkBytes) <= LetterTally::BatchLetters);
 
 } // namespace letterstat
