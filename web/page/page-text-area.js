@@ -75,13 +75,14 @@ const Textbereich = (function () {
     return k;
   }
 
-  // The lines of TEXT as nodes. A long line goes in pieces, every other one in a style that looks
+  // The lines of TEXT as nodes; returns how many lines show. A long line goes in pieces, every other one in a style that looks
   // the same (without the kerning that a monospaced font does not have), so that each piece is
   // shaped on its own: Chromium shapes a run of text in one style at once, and took 0.8 s for a
   // line of 1.7 million letters, the cleaned text of 2 MB.
   function zeilen(text, ziel) {
     let frei = 0;
-    for (let zeile = 0; zeile < text.length;) {
+    let anzahl = 0;
+    for (let zeile = 0; zeile < text.length; ++anzahl) {
       let ende = text.indexOf("\n", zeile);
       if (ende < 0) ende = text.length;
       if (ende - zeile > 2 * Stueck) {
@@ -97,6 +98,7 @@ const Textbereich = (function () {
       zeile = ende + 1;
     }
     if (frei < text.length) ziel.append(text.slice(frei));
+    return anzahl;
   }
 
   // The blocks out of view are laid out a few at a time while the page is idle: a screen reader
@@ -131,11 +133,8 @@ const Textbereich = (function () {
       if (ende < 0) ende = text.length;
       const block = text.slice(anfang, ende);
       const div = Werkzeug.el("div", { class: "zeilen spaeter" });
-      zeilen(mitLetztem(block), div);
       // Its height while it is not laid out, exact where lines do not wrap.
-      let umbrueche = 0;
-      for (let i = block.indexOf("\n"); i >= 0; i = block.indexOf("\n", i + 1)) ++umbrueche;
-      div.style.containIntrinsicBlockSize = "auto " + (umbrueche + 1) * Zeilenhoehe + "px";
+      div.style.containIntrinsicBlockSize = "auto " + zeilen(mitLetztem(block), div) * Zeilenhoehe + "px";
       bloecke.push(div);
       if (ende >= text.length) break;
       anfang = ende + 1;
