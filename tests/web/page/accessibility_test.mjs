@@ -13,7 +13,7 @@
 // without --tree atspi (puppeteer reads the snapshot through CDP, which Firefox does not speak).
 import assert from "node:assert/strict";
 import { execFile, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { promisify } from "node:util";
 import { dirname, join, resolve } from "node:path";
@@ -201,10 +201,14 @@ try {
 
   await check("a long text, laid out in blocks as they come into view, is soon read whole", async () => {
     const long = Array.from({ length: 6000 }, (_, i) => "Zeile " + i + " " + cipher.slice(i % 600, i % 600 + 40)).join("\n");
-    const file = join(mkdtempSync(join(tmpdir(), "letterstat-a11y-")), "lang.txt");
-    writeFileSync(file, long);
-    await (await page.$("#datei-wahl")).uploadFile(file);
-    await page.waitForFunction((n) => document.getElementById("text").value.length === n, { timeout: 30000 }, long.length);
+    const folder = mkdtempSync(join(tmpdir(), "letterstat-a11y-"));
+    try {
+      writeFileSync(join(folder, "lang.txt"), long);
+      await (await page.$("#datei-wahl")).uploadFile(join(folder, "lang.txt"));
+      await page.waitForFunction((n) => document.getElementById("text").value.length === n, { timeout: 30000 }, long.length);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
     await page.waitForFunction(() => !document.querySelector("#text .spaeter"), { timeout: 30000 });
     const area = (await snapshot()).filter((n) => n.role === "textbox" && n.multiline);
     assert.equal(area.length, 1);
