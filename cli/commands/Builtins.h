@@ -21,5 +21,8 @@ void RunChart(const CommandContext& context);
 void RunReport(const CommandContext& context);
 void RunSolve(const CommandContext& context);
 void RunWorkbench(const CommandContext& context);
+void RunEncrypt(const CommandContext& context);
+void RunDecrypt(const CommandContext& context);
+void RunWorksheet(const CommandContext& context);
 
 } // namespace letterstat::cli

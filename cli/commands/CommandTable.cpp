@@ -1,6 +1,8 @@
 #include "cli/commands/CommandTable.h"
 
 #include "cli/commands/Builtins.h"
+#include "cli/solve/SolverTable.h"
+#include "engine/ciphers/CipherTable.h"
 
 #include <array>
 
@@ -15,12 +17,25 @@ constexpr OptionSet FirstOptions{Option::Json, Option::Encoding, Option::Decimal
 constexpr OptionSet TableOptions{Option::Json, Option::Csv, Option::Encoding,
                                  Option::DecimalSeparator};
 
-// The kinds of cipher that solve breaks.
-constexpr std::array<std::string_view, 5> CipherKinds{"caesar", "vigenere", "substitution",
-                                                      "affine", "transposition"};
+// The names of every cipher, for the commands that encipher.
+std::span<const std::string_view> CipherNames() {
+    static const auto names = [] {
+        std::array<std::string_view, CipherKindCount> list{};
+        for (const CipherSpec& cipher : CipherTable()) {
+            list[static_cast<std::size_t>(cipher.Kind)] = cipher.Name;
+        }
+        return list;
+    }();
+    return names;
+}
+
+// What encrypt, decrypt and worksheet take beside the cipher.
+constexpr OptionSet CipherOptions{Option::Json, Option::Encoding, Option::OutputFile,
+                                  Option::Key, Option::Keyword, Option::Seed,
+                                  Option::NoBlocks, Option::KeepSpaces};
 
 // A new command is a file with its entry function and a row here.
-constexpr std::array<CommandSpec, 13> Commands{{
+constexpr std::array<CommandSpec, 16> Commands{{
     {"clean", RunClean,
      "bereinigt den Text: Kleinbuchstaben werden groß, Ziffern als deutsche Zahlwörter\n"
      "ausgeschrieben, Ä, Ö, Ü und ß als AE, OE, UE und SS geschrieben; alle anderen Zeichen,\n"
@@ -89,13 +104,29 @@ constexpr std::array<CommandSpec, 13> Commands{{
      "[--seed S] [--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
      OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
                Option::OutputFile, Option::Period, Option::Seed, Option::Seconds, Option::Columns},
-     0, CipherKinds},
+     0, SolverNames},
     {"workbench", RunWorkbench,
      "schreibt eine interaktive HTML-Seite, auf der eine Klasse die einfache Substitution\n"
      "der DATEI von Hand bricht, mit der Statistik daneben: workbench [-o SEITE.html] DATEI",
      OptionSet{Option::Encoding, Option::Reference, Option::OutputFile, Option::Seed,
                Option::Seconds},
      1},
+    {"encrypt", RunEncrypt,
+     "verschlüsselt die bereinigten Buchstaben aller DATEIen mit einer klassischen Chiffre;\n"
+     "ohne --key oder --keyword mit einem zufälligen Schlüssel, der auf der Standardfehlerausgabe\n"
+     "steht: encrypt CHIFFRE [--key K|--keyword W] [--seed S] [--no-blocks|--keep-spaces]",
+     CipherOptions, 0, CipherNames},
+    {"decrypt", RunDecrypt,
+     "entschlüsselt die bereinigten Buchstaben aller DATEIen mit dem Schlüssel:\n"
+     "decrypt CHIFFRE --key K|--keyword W [--no-blocks|--keep-spaces]",
+     CipherOptions, 0, CipherNames},
+    {"worksheet", RunWorksheet,
+     "schreibt Arbeitsblätter als HTML-Seite zum Drucken: je Schüler ein Blatt mit eigenem\n"
+     "Schlüssel, danach die Lösungen: worksheet CHIFFRE [--pupils N] [--letters L]\n"
+     "[--hint none|frequencies|period|crib] [--title T] [-o DATEI.html] DATEI",
+     OptionSet{Option::Encoding, Option::OutputFile, Option::Key, Option::Keyword, Option::Seed,
+               Option::Pupils, Option::Letters, Option::Hint, Option::Title},
+     1, CipherNames},
 }};
 
 } // namespace

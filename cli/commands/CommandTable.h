@@ -17,7 +17,8 @@ struct CommandSpec {
     std::string_view help; // its description in --help, one line per "\n"
     OptionSet options;
     std::size_t maxFiles;
-    std::span<const std::string_view> kinds{}; // if any: the first argument must name one of them
+    // If set: the names of its kinds, and the first argument must name one of them.
+    std::span<const std::string_view> (*kinds)() = nullptr;
 };
 
 // Every command, in the order of the help text.

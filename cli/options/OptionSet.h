@@ -22,6 +22,14 @@ enum class Option : unsigned {
     Seconds,
     Columns,
     MaxPeriod,
+    Key,
+    Keyword,
+    NoBlocks,
+    KeepSpaces,
+    Pupils,
+    Letters,
+    Hint,
+    Title,
 };
 
 // A set of options, written as a list in the rows of the command table.

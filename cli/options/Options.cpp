@@ -132,6 +132,7 @@ std::optional<std::string> ReadSeed(Options& options, const std::string& value) 
         return "Der Startwert muss eine ganze Zahl ab 0 sein: " + ShownValue(value);
     }
     options.seed = *seed;
+    options.seedGiven = true;
     return std::nullopt;
 }
 
@@ -188,6 +189,70 @@ std::optional<std::string> ReadColumns(Options& options, const std::string& valu
     return std::nullopt;
 }
 
+// A key is read by its cipher once the cipher is known; here it is only kept as written.
+std::optional<std::string> ReadKey(Options& options, const std::string& value) {
+    options.key = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadKeyword(Options& options, const std::string& value) {
+    options.keyword = value;
+    return std::nullopt;
+}
+
+// The most pupils a worksheet is made for: a large class.
+constexpr std::uint64_t MaxPupils = 40;
+
+std::optional<std::string> ReadPupils(Options& options, const std::string& value) {
+    const auto pupils = WholeNumber(value, 1, MaxPupils, CountDigits);
+    if (!pupils) {
+        return "Die Zahl der Schüler (--pupils) muss eine ganze Zahl von 1 bis " +
+               std::to_string(MaxPupils) + " sein: " + ShownValue(value);
+    }
+    options.pupils = static_cast<int>(*pupils);
+    return std::nullopt;
+}
+
+// The shortest and longest window of letters that a worksheet cuts for each pupil.
+constexpr std::uint64_t MinWindowLetters = 20;
+constexpr std::uint64_t MaxWindowLetters = 100'000;
+
+std::optional<std::string> ReadLetters(Options& options, const std::string& value) {
+    const auto letters = WholeNumber(value, MinWindowLetters, MaxWindowLetters, CountDigits);
+    if (!letters) {
+        return "Die Zahl der Buchstaben je Blatt (--letters) muss eine ganze Zahl von " +
+               std::to_string(MinWindowLetters) + " bis " + std::to_string(MaxWindowLetters) +
+               " sein: " + ShownValue(value);
+    }
+    options.letters = static_cast<std::size_t>(*letters);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadHint(Options& options, const std::string& value) {
+    constexpr std::array<std::pair<std::string_view, WorksheetHint>, 4> Hints{{
+        {"none", WorksheetHint::None},
+        {"frequencies", WorksheetHint::Frequencies},
+        {"period", WorksheetHint::Period},
+        {"crib", WorksheetHint::Crib},
+    }};
+    for (const auto& [name, hint] : Hints) {
+        if (value == name) {
+            options.hint = hint;
+            return std::nullopt;
+        }
+    }
+    return "Unbekannter Hinweis: " + ShownValue(value) +
+           " (erlaubt sind none, frequencies, period und crib).";
+}
+
+std::optional<std::string> ReadTitle(Options& options, const std::string& value) {
+    if (value.empty()) {
+        return "--title braucht einen Titel.";
+    }
+    options.title = value;
+    return std::nullopt;
+}
+
 // One option of a command: how it is written, and either the flag it sets or how its value is
 // read. A new option is a row here, a field of Options and its name in the command table.
 struct OptionRow {
@@ -197,7 +262,7 @@ struct OptionRow {
     ValueReader readValue;
 };
 
-constexpr std::array<OptionRow, 14> OptionRows{{
+constexpr std::array<OptionRow, 22> OptionRows{{
     {"--json", Option::Json, &Options::json, nullptr},
     {"--encoding", Option::Encoding, nullptr, ReadEncoding},
     {"--decimal-separator", Option::DecimalSeparator, nullptr, ReadSeparator},
@@ -212,6 +277,14 @@ constexpr std::array<OptionRow, 14> OptionRows{{
     {"--seconds", Option::Seconds, nullptr, ReadSeconds},
     {"--columns", Option::Columns, nullptr, ReadColumns},
     {"--max-period", Option::MaxPeriod, nullptr, ReadMaxPeriod},
+    {"--key", Option::Key, nullptr, ReadKey},
+    {"--keyword", Option::Keyword, nullptr, ReadKeyword},
+    {"--no-blocks", Option::NoBlocks, &Options::noBlocks, nullptr},
+    {"--keep-spaces", Option::KeepSpaces, &Options::keepSpaces, nullptr},
+    {"--pupils", Option::Pupils, nullptr, ReadPupils},
+    {"--letters", Option::Letters, nullptr, ReadLetters},
+    {"--hint", Option::Hint, nullptr, ReadHint},
+    {"--title", Option::Title, nullptr, ReadTitle},
 }};
 
 const OptionRow* OptionNamed(std::string_view name) {
@@ -252,7 +325,7 @@ public:
         if (result_.usageError.empty() && result_.options.json && result_.options.csv) {
             Fail("Die Optionen --json und --csv schließen einander aus.");
         }
-        if (result_.usageError.empty() && !command_->kinds.empty() &&
+        if (result_.usageError.empty() && command_->kinds != nullptr &&
             result_.options.subcommand.empty()) {
             Fail("Der Befehl " + std::string(command_->name) + " braucht die Art: " + KindList() +
                  ".");
@@ -332,7 +405,7 @@ private:
             }
             result_.options.command = argument;
             CheckAllowed();
-        } else if (!command_->kinds.empty() && result_.options.subcommand.empty()) {
+        } else if (command_->kinds != nullptr && result_.options.subcommand.empty()) {
             ReadKind(argument);
         } else if (command_->maxFiles != 0 && result_.options.files.size() == command_->maxFiles) {
             Fail("Zu viele Argumente: " + ShownValue(argument) + " (" +
@@ -343,7 +416,7 @@ private:
     }
 
     void ReadKind(const std::string& argument) {
-        for (const std::string_view kind : command_->kinds) {
+        for (const std::string_view kind : command_->kinds()) {
             if (kind == argument) {
                 result_.options.subcommand = argument;
                 return;
@@ -355,7 +428,7 @@ private:
 
     std::string KindList() const {
         std::string list;
-        for (const std::string_view kind : command_->kinds) {
+        for (const std::string_view kind : command_->kinds()) {
             list += (list.empty() ? "" : ", ") + std::string(kind);
         }
         return list;

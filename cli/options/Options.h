@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/options/OptionSet.h"
+#include "engine/ciphers/CipherKey.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,9 @@ namespace letterstat::cli {
 
 // The encoding of the input text and of the text that is written back.
 enum class Encoding { Utf8, Cp1252 };
+
+// What a worksheet gives each pupil beside the ciphertext.
+enum class WorksheetHint { None, Frequencies, Period, Crib };
 
 // One run of the tool as the command line asks for it.
 struct Options {
@@ -32,6 +36,16 @@ struct Options {
     double seconds = 2.0;                  // --seconds, the time budget of a search
     std::optional<int> columns;            // --columns of a transposition, 2 to 20; unset: tried
     int maxPeriod = 20;                    // --max-period of kasiski, from 2 to 100
+    bool seedGiven = false;                // whether --seed was given (encrypt: else drawn)
+    std::optional<std::string> key;        // --key of encrypt, decrypt and worksheet, as written
+    std::optional<std::string> keyword;    // --keyword, as written
+    std::optional<CipherKey> cipherKey;    // --key or --keyword read by the cipher of the run
+    bool noBlocks = false;                 // --no-blocks: one line of letters
+    bool keepSpaces = false;               // --keep-spaces: the text's word gaps and lines kept
+    int pupils = 1;                        // --pupils of worksheet, 1 to 40
+    std::optional<std::size_t> letters;    // --letters of worksheet: each pupil's window
+    WorksheetHint hint = WorksheetHint::None; // --hint of worksheet
+    std::optional<std::string> title;      // --title of worksheet, as written
 };
 
 // What the command line asks for: a run, the help, the version, or nothing sensible (usageError

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/commands/CommandContext.h"
+#include "engine/ciphers/CipherKey.h"
+
+#include <span>
+#include <string_view>
+
+namespace letterstat::cli {
+
+struct SolveResult;
+
+// A cipher that solve breaks, and the pass that breaks it and writes the result.
+struct SolverSpec {
+    CipherKind Kind;
+    void (*solve)(const CommandContext& context, SolveResult& result);
+};
+
+// Every solver, in the order of the help text.
+std::span<const SolverSpec> SolverTable();
+
+// The command-line names of the ciphers that solve breaks, in the same order.
+std::span<const std::string_view> SolverNames();
+
+// The solver of a cipher of that name, or none.
+const SolverSpec* FindSolver(std::string_view name);
+
+} // namespace letterstat::cli
