@@ -8,22 +8,22 @@ namespace {
 
 std::string Verdict(const CipherIdentity& identity) {
     switch (identity.Kind) {
-    case CipherKind::Plaintext:
+    case TextKind::Plaintext:
         return "Art: Klartext. Die Quadgramme sind deutsch: der Text ist wohl deutscher "
                "Klartext.\n";
-    case CipherKind::Transposition:
+    case TextKind::Transposition:
         return "Art: Transposition. Die Buchstaben haben die deutschen Anteile, aber nicht die "
                "deutschen Quadgramme: sie sind wohl nur umgestellt.\n";
-    case CipherKind::Monoalphabetic:
+    case TextKind::Monoalphabetic:
         return "Art: monoalphabetische Substitution. Die Koinzidenz ist die einer Sprache, die "
                "Anteile sind es nicht: wohl jeder Buchstabe durch immer denselben ersetzt (etwa "
                "Caesar).\n";
-    case CipherKind::Periodic:
+    case TextKind::Periodic:
         return "Art: periodische polyalphabetische Chiffre, Periode " +
                std::to_string(identity.Period.value_or(0)) +
                ". Die Koinzidenz steigt in den Spalten dieser Periode deutlich: wohl eine "
                "Vigenère-Chiffre mit einem Schlüssel dieser Länge.\n";
-    case CipherKind::Random:
+    case TextKind::Random:
         break;
     }
     return "Art: zufällig. Keine Regel trifft zu: der Text gleicht zufälligen Buchstaben.\n";

@@ -116,7 +116,7 @@ std::string IdentityJson(const CipherIdentity& identity) {
     figures["periodIoc"] = Figure(f.PeriodIoc);
     figures["periodRise"] = Figure(f.PeriodRise);
     OrderedJson json;
-    json["kind"] = std::string(CipherKindName(identity.Kind));
+    json["kind"] = std::string(TextKindName(identity.Kind));
     json["period"] = identity.Period ? OrderedJson(*identity.Period) : OrderedJson(nullptr);
     json["figures"] = std::move(figures);
     return Document(json);

@@ -69,17 +69,17 @@ CipherFigures FiguresOf(std::span<const Text> texts, const QuadgramTable& quadgr
 
 } // namespace
 
-std::string_view CipherKindName(CipherKind kind) {
+std::string_view TextKindName(TextKind kind) {
     switch (kind) {
-    case CipherKind::Plaintext:
+    case TextKind::Plaintext:
         return "plaintext";
-    case CipherKind::Transposition:
+    case TextKind::Transposition:
         return "transposition";
-    case CipherKind::Monoalphabetic:
+    case TextKind::Monoalphabetic:
         return "monoalphabetic";
-    case CipherKind::Periodic:
+    case TextKind::Periodic:
         return "periodic";
-    case CipherKind::Random:
+    case TextKind::Random:
         break;
     }
     return "random";
@@ -91,14 +91,14 @@ CipherIdentity IdentifyCipher(std::span<const Text> texts, const QuadgramTable& 
     identity.Figures = FiguresOf(texts, quadgrams, reference);
     const CipherFigures& f = identity.Figures;
     if (f.QuadgramPerLetter && *f.QuadgramPerLetter >= PlaintextQuadgrams) {
-        identity.Kind = CipherKind::Plaintext;
+        identity.Kind = TextKind::Plaintext;
     } else if (f.PeriodRise && *f.PeriodRise >= PeriodicRise) {
-        identity.Kind = CipherKind::Periodic;
+        identity.Kind = TextKind::Periodic;
         identity.Period = f.Period;
     } else if (f.Ioc && *f.Ioc >= MonoalphabeticIoc) {
         identity.Kind = f.ChiSquarePerLetter && *f.ChiSquarePerLetter <= GermanChiSquarePerLetter
-                            ? CipherKind::Transposition
-                            : CipherKind::Monoalphabetic;
+                            ? TextKind::Transposition
+                            : TextKind::Monoalphabetic;
     }
     return identity;
 }

@@ -12,10 +12,10 @@ namespace letterstat {
 class QuadgramTable;
 
 // The kinds of text that identify tells apart.
-enum class CipherKind { Plaintext, Transposition, Monoalphabetic, Periodic, Random };
+enum class TextKind { Plaintext, Transposition, Monoalphabetic, Periodic, Random };
 
 // The name of the kind in JSON: plaintext, transposition, monoalphabetic, periodic, random.
-std::string_view CipherKindName(CipherKind kind);
+std::string_view TextKindName(TextKind kind);
 
 // The figures the kind is judged by; empty where the text is too short for one.
 struct CipherFigures {
@@ -33,7 +33,7 @@ struct CipherFigures {
 
 // The judgement: the kind, the period of a periodic cipher, and the figures.
 struct CipherIdentity {
-    CipherKind Kind = CipherKind::Random;
+    TextKind Kind = TextKind::Random;
     std::optional<int> Period;
     CipherFigures Figures;
 };

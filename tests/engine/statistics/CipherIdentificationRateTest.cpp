@@ -44,7 +44,7 @@ std::string Shown(const std::optional<double>& figure) {
 
 // Windows of the prose, each under its own key, must be judged as `kind` (and, for a periodic
 // cipher, with the key's length as period) in at least 95 % of them; each failure is shown.
-void ExpectKind(const std::string& what, CipherKind kind,
+void ExpectKind(const std::string& what, TextKind kind,
                 const std::function<Text(const Text&, SplitMix64&, int&)>& encipher) {
     const Text& prose = GermanProseLetters();
     SplitMix64 random(std::accumulate(what.begin(), what.end(), std::uint64_t{0},
@@ -57,12 +57,12 @@ void ExpectKind(const std::string& what, CipherKind kind,
         const std::vector<Text> texts = {text};
         const CipherIdentity identity = IdentifyCipher(texts, GermanQuadgrams(), GermanReference());
         ++windows;
-        const bool periodRight = kind != CipherKind::Periodic || identity.Period == period;
+        const bool periodRight = kind != TextKind::Periodic || identity.Period == period;
         if (identity.Kind == kind && periodRight) {
             ++right;
         } else {
             const CipherFigures& f = identity.Figures;
-            std::cout << what << " ab " << start << ": " << CipherKindName(identity.Kind)
+            std::cout << what << " ab " << start << ": " << TextKindName(identity.Kind)
                       << " Periode " << identity.Period.value_or(0) << " (soll " << period
                       << "), ioc " << Shown(f.Ioc) << ", chi/N " << Shown(f.ChiSquarePerLetter)
                       << ", Quadgramme " << Shown(f.QuadgramPerLetter) << ", Periode "
@@ -75,13 +75,13 @@ void ExpectKind(const std::string& what, CipherKind kind,
 }
 
 TEST(CipherIdentificationRateTest, PlaintextAndMonoalphabeticCiphers) {
-    ExpectKind("Klartext", CipherKind::Plaintext,
+    ExpectKind("Klartext", TextKind::Plaintext,
                [](const Text& plain, SplitMix64&, int&) { return plain; });
     ExpectKind(
-        "Caesar", CipherKind::Monoalphabetic, [](const Text& plain, SplitMix64& random, int&) {
+        "Caesar", TextKind::Monoalphabetic, [](const Text& plain, SplitMix64& random, int&) {
             return testing::Vigenere(plain, Text(1, static_cast<char>('B' + random.Below(25))));
         });
-    ExpectKind("Substitution", CipherKind::Monoalphabetic,
+    ExpectKind("Substitution", TextKind::Monoalphabetic,
                [](const Text& plain, SplitMix64& random, int&) {
                    return ApplySubstitution(testing::RandomKey(random), plain);
                });
@@ -89,7 +89,7 @@ TEST(CipherIdentificationRateTest, PlaintextAndMonoalphabeticCiphers) {
 
 TEST(CipherIdentificationRateTest, VigenereOfEveryKeyLengthFromThreeToTwelve) {
     for (int length = 3; length <= 12; ++length) {
-        ExpectKind("Vigenère " + std::to_string(length), CipherKind::Periodic,
+        ExpectKind("Vigenère " + std::to_string(length), TextKind::Periodic,
                    [length](const Text& plain, SplitMix64& random, int& period) {
                        period = length;
                        return testing::Vigenere(plain, DistinctLetterKey(random, length));
@@ -98,12 +98,12 @@ TEST(CipherIdentificationRateTest, VigenereOfEveryKeyLengthFromThreeToTwelve) {
 }
 
 TEST(CipherIdentificationRateTest, ColumnarTranspositionsAndRandomLetters) {
-    ExpectKind("Transposition", CipherKind::Transposition,
+    ExpectKind("Transposition", TextKind::Transposition,
                [](const Text& plain, SplitMix64& random, int&) {
                    const int columns = 2 + static_cast<int>(random.Below(19));
                    return testing::ReadColumnsInKeyOrder(plain, RandomOrder(random, columns));
                });
-    ExpectKind("Zufall", CipherKind::Random, [](const Text& plain, SplitMix64& random, int&) {
+    ExpectKind("Zufall", TextKind::Random, [](const Text& plain, SplitMix64& random, int&) {
         Text letters(plain.size(), 'A');
         for (char& c : letters) {
             c = static_cast<char>('A' + random.Below(LetterCount));

@@ -13,16 +13,16 @@ CipherIdentity Identified(const std::vector<Text>& texts) {
 }
 
 TEST(CipherIdentificationTest, NamesEveryKind) {
-    EXPECT_EQ(CipherKindName(CipherKind::Plaintext), "plaintext");
-    EXPECT_EQ(CipherKindName(CipherKind::Transposition), "transposition");
-    EXPECT_EQ(CipherKindName(CipherKind::Monoalphabetic), "monoalphabetic");
-    EXPECT_EQ(CipherKindName(CipherKind::Periodic), "periodic");
-    EXPECT_EQ(CipherKindName(CipherKind::Random), "random");
+    EXPECT_EQ(TextKindName(TextKind::Plaintext), "plaintext");
+    EXPECT_EQ(TextKindName(TextKind::Transposition), "transposition");
+    EXPECT_EQ(TextKindName(TextKind::Monoalphabetic), "monoalphabetic");
+    EXPECT_EQ(TextKindName(TextKind::Periodic), "periodic");
+    EXPECT_EQ(TextKindName(TextKind::Random), "random");
 }
 
 TEST(CipherIdentificationTest, ATextWithoutLettersHasNoFiguresAndIsRandom) {
     const CipherIdentity identity = Identified({"", ""});
-    EXPECT_EQ(identity.Kind, CipherKind::Random);
+    EXPECT_EQ(identity.Kind, TextKind::Random);
     EXPECT_FALSE(identity.Period);
     EXPECT_EQ(identity.Figures.Letters, 0U);
     EXPECT_FALSE(identity.Figures.Ioc);
@@ -39,7 +39,7 @@ TEST(CipherIdentificationTest, TakesEachFileAsEncipheredOnItsOwn) {
         files.push_back(testing::Vigenere(german.substr(start, 301), "SCHLUESL"));
     }
     const CipherIdentity identity = Identified(files);
-    EXPECT_EQ(identity.Kind, CipherKind::Periodic);
+    EXPECT_EQ(identity.Kind, TextKind::Periodic);
     EXPECT_EQ(identity.Period, 8);
     EXPECT_EQ(identity.Figures.Letters, 4U * 301);
 
@@ -60,7 +60,7 @@ TEST(CipherIdentificationTest, ScoresQuadgramsWithinEachFile) {
                              GermanQuadgrams().Score(german.substr(500, 100))) /
                             (197 + 97);
     EXPECT_NEAR(*identity.Figures.QuadgramPerLetter, expected, 1e-9);
-    EXPECT_EQ(identity.Kind, CipherKind::Plaintext);
+    EXPECT_EQ(identity.Kind, TextKind::Plaintext);
 }
 
 } // namespace
