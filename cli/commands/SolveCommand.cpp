@@ -8,6 +8,8 @@
 #include "cli/output/ResultTarget.h"
 #include "cli/solve/SolveResultWriter.h"
 #include "cli/solve/SolveSurvey.h"
+#include "cli/solve/SolverTable.h"
+#include "cli/solve/Solvers.h"
 #include "engine/ciphers/AffineSolver.h"
 #include "engine/ciphers/SubstitutionKey.h"
 #include "engine/ciphers/TranspositionKey.h"
@@ -100,9 +102,8 @@ void WriteResult(const CommandContext& context, SolveResult& result,
 }
 
 // Caesar and Vigenère: the key from the letter counts of a first pass, the plaintext in a second.
-void SolveByCounts(const CommandContext& context, SolveResult& result) {
+void SolveByCounts(const CommandContext& context, SolveResult& result, bool vigenere) {
     const Options& options = context.options;
-    const bool vigenere = options.subcommand == "vigenere";
     SolveInput input(context);
     SolveSurvey survey(vigenere);
     input.Survey(survey);
@@ -115,15 +116,16 @@ void SolveByCounts(const CommandContext& context, SolveResult& result) {
     result.PeriodGiven = vigenere && options.period.has_value();
     Text key;
     if (result.Letters > 0 && vigenere) {
-        result.Vigenere = SolveVigenereTally(survey.Tally(), survey.Opening(), reference,
-                                             GermanQuadgrams(), options.period);
-        key = result.Vigenere->Key;
+        VigenereSolution solution = SolveVigenereTally(survey.Tally(), survey.Opening(), reference,
+                                                       GermanQuadgrams(), options.period);
+        key = solution.Key;
+        result.Found = std::move(solution);
     } else if (result.Letters > 0) {
         CaesarResult caesar;
         caesar.ChiSquares = CaesarChiSquares(survey.Counts(), reference);
         caesar.Shift = BestCaesarShift(caesar.ChiSquares);
-        result.Caesar = caesar;
         key = Text(1, static_cast<char>('A' + caesar.Shift));
+        result.Found = caesar;
     }
     VigenereDecryptor decryptor(key);
     WriteResult(
@@ -157,36 +159,49 @@ void WriteThroughTable(const CommandContext& context, SolveResult& result,
         [] {}, [&](TextConsumer& consumer) { Replay(input.Texts(), consumer); });
 }
 
+} // namespace
+
+void SolveCaesar(const CommandContext& context, SolveResult& result) {
+    SolveByCounts(context, result, false);
+}
+
+void SolveVigenere(const CommandContext& context, SolveResult& result) {
+    SolveByCounts(context, result, true);
+}
+
 // Substitution: the hill climbing works on all the letters at once.
-void SolveSubstitutionText(const CommandContext& context, SolveResult& result) {
+void SolveSubstitutionCipher(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
     const CleanedTexts input = ReadAllLetters(context, result);
     result.Seed = options.seed;
+    SubstitutionKey key = IdentityKey();
     if (result.Letters > 0) {
         SubstitutionSettings settings;
         settings.Seed = options.seed;
         settings.Seconds = options.seconds;
-        result.Substitution =
+        SubstitutionSolution solution =
             SolveSubstitution(input.Joined(), GermanQuadgrams(), GermanWords(), settings);
+        key = solution.Key;
+        result.Found = solution;
     }
-    WriteThroughTable(context, result,
-                      result.Substitution ? result.Substitution->Key : IdentityKey(), input);
+    WriteThroughTable(context, result, key, input);
 }
 
 // Affine: all keys are scored on all the letters at once.
-void SolveAffineText(const CommandContext& context, SolveResult& result) {
+void SolveAffineCipher(const CommandContext& context, SolveResult& result) {
     const CleanedTexts input = ReadAllLetters(context, result);
+    AffineKey key;
     if (result.Letters > 0) {
-        result.Affine = SolveAffine(input.Joined(), GermanQuadgrams());
+        const AffineSolution solution = SolveAffine(input.Joined(), GermanQuadgrams());
+        key = solution.Key;
+        result.Found = solution;
     }
-    WriteThroughTable(context, result,
-                      AffineDecryptionTable(result.Affine ? result.Affine->Key : AffineKey()),
-                      input);
+    WriteThroughTable(context, result, AffineDecryptionTable(key), input);
 }
 
 // Transposition: each file's letters are put back into their columns whole, so the plaintext
 // goes out from the deciphered texts.
-void SolveTranspositionText(const CommandContext& context, SolveResult& result) {
+void SolveTranspositionCipher(const CommandContext& context, SolveResult& result) {
     const Options& options = context.options;
     const CleanedTexts input = ReadAllLetters(context, result);
     result.Seed = options.seed;
@@ -196,31 +211,23 @@ void SolveTranspositionText(const CommandContext& context, SolveResult& result) 
         TranspositionSettings settings;
         settings.Seed = options.seed;
         settings.Seconds = options.seconds;
-        result.Transposition =
+        TranspositionSolution solution =
             SolveTransposition(input.Texts(), GermanQuadgrams(), options.columns, settings);
         for (Text& text : plaintexts) {
-            text = DecipherColumns(result.Transposition->Key, text);
+            text = DecipherColumns(solution.Key, text);
         }
+        result.Found = std::move(solution);
     }
     WriteResult(
         context, result, [](char*, std::size_t) {}, [] {},
         [&](TextConsumer& consumer) { Replay(plaintexts, consumer); });
 }
 
-} // namespace
-
 void RunSolve(const CommandContext& context) {
+    const SolverSpec* solver = FindSolver(context.options.subcommand);
     SolveResult result;
-    result.Cipher = context.options.subcommand;
-    if (result.Cipher == "substitution") {
-        SolveSubstitutionText(context, result);
-    } else if (result.Cipher == "affine") {
-        SolveAffineText(context, result);
-    } else if (result.Cipher == "transposition") {
-        SolveTranspositionText(context, result);
-    } else {
-        SolveByCounts(context, result);
-    }
+    result.Cipher = solver->Kind;
+    solver->solve(context, result);
 }
 
 } // namespace letterstat::cli

@@ -2,31 +2,37 @@
 
 #include "engine/analysis/AnalysisState.h"
 #include "engine/ciphers/AffineSolver.h"
+#include "engine/ciphers/CipherKey.h"
 #include "engine/ciphers/SubstitutionSolver.h"
 #include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereSolver.h"
 #include "engine/statistics/LetterStatistics.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+#include <variant>
 
 namespace letterstat::cli {
 
+// What one solver found: its own figures beside the key. A solver whose figures the result
+// writer does not know makes it fail to compile.
+using SolverFindings = std::variant<CaesarResult, VigenereSolution, SubstitutionSolution,
+                                    AffineSolution, TranspositionSolution>;
+
 // What solve found: the key of one kind of cipher, the decrypted letters and their score.
 struct SolveResult {
-    std::string Cipher;    // caesar, vigenere, substitution, affine or transposition
-    Number Letters = 0;    // cleaned letters of the input
-    double Score = 0;      // base-10 log-probability of the plaintext's German quadgrams
-    std::string Reference; // name of the letter reference
-    std::optional<CaesarResult> Caesar; // the kinds' own figures; none without letters
-    std::optional<VigenereSolution> Vigenere;
-    bool PeriodGiven = false;
-    std::optional<SubstitutionSolution> Substitution;
-    std::uint64_t Seed = 0;
-    std::optional<AffineSolution> Affine;
-    std::optional<TranspositionSolution> Transposition;
-    bool ColumnsGiven = false;
+    CipherKind Cipher = CipherKind::Caesar;
+    Number Letters = 0;                  // cleaned letters of the input
+    double Score = 0;                    // base-10 log-probability of the plaintext's quadgrams
+    std::string Reference;               // name of the letter reference
+    std::optional<SolverFindings> Found; // none without letters
+    bool PeriodGiven = false;            // vigenere: --period
+    bool ColumnsGiven = false;           // transposition: --columns
+    std::uint64_t Seed = 0;              // of the searches
 };
+
+// The key that was found, as encrypt and decrypt take it.
+CipherKey FoundKey(const SolverFindings& found);
 
 } // namespace letterstat::cli

@@ -2,6 +2,7 @@
 
 #include "cli/encoding/Encoding.h"
 #include "cli/output/ResultTarget.h"
+#include "engine/ciphers/CipherTable.h"
 #include "engine/text/DecimalSeparator.h"
 
 #include <nlohmann/json.hpp>
@@ -14,27 +15,24 @@ namespace {
 
 using OrderedJson = nlohmann::ordered_json;
 
+// One callable made of one lambda per kind of finding, for std::visit.
+template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+template <typename... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
 std::string KeyLetters(const SubstitutionKey& key) {
     return std::string(key.begin(), key.end());
 }
 
+// The key in the form that solve has always printed: for substitution the plain letter of each
+// cipher letter, for the others the form of encrypt and decrypt.
 OrderedJson KeyJson(const SolveResult& result) {
-    if (result.Caesar) {
-        return result.Caesar->Shift;
+    if (!result.Found) {
+        return nullptr;
     }
-    if (result.Vigenere) {
-        return result.Vigenere->Key;
+    if (const auto* substitution = std::get_if<SubstitutionSolution>(&*result.Found)) {
+        return KeyLetters(substitution->Key);
     }
-    if (result.Substitution) {
-        return KeyLetters(result.Substitution->Key);
-    }
-    if (result.Affine) {
-        return {{"a", result.Affine->Key.A}, {"b", result.Affine->Key.B}};
-    }
-    if (result.Transposition) {
-        return result.Transposition->Key;
-    }
-    return nullptr;
+    return OrderedJson::parse(CipherOf(result.Cipher).KeyJson(FoundKey(*result.Found)));
 }
 
 std::string Decimal(double value, char separator) {
@@ -50,10 +48,58 @@ std::string Decimal(double value, char separator) {
 }
 
 void WriteJsonHead(const SolveResult& result, ResultTarget& file) {
-    const std::string head =
-        OrderedJson{{"cipher", result.Cipher}, {"key", KeyJson(result)}}.dump();
-    file.Write(std::string_view(head).substr(0, head.size() - 1));
+    OrderedJson head{{"cipher", CipherOf(result.Cipher).Name}, {"key", KeyJson(result)}};
+    if (result.Found) {
+        const CipherKey key = FoundKey(*result.Found);
+        head["keyText"] = CipherOf(result.Cipher).KeyText(key);
+        if (std::holds_alternative<SubstitutionSolution>(*result.Found)) {
+            head["cipherAlphabet"] = CipherOf(result.Cipher).KeyText(key);
+        }
+    } else {
+        head["keyText"] = nullptr;
+    }
+    const std::string text = head.dump();
+    file.Write(std::string_view(text).substr(0, text.size() - 1));
     file.Write(",\"plaintext\":\"");
+}
+
+OrderedJson PeriodsJson(const VigenereSolution& vigenere) {
+    OrderedJson periods = OrderedJson::array();
+    for (int p = 1; p <= MaxPeriod; ++p) {
+        const auto& ioc = vigenere.Periods[p - 1];
+        periods.push_back({{"period", p}, {"ioc", ioc ? OrderedJson(*ioc) : OrderedJson(nullptr)}});
+    }
+    return periods;
+}
+
+// The kinds' own figures after the score.
+void AddFindingsJson(const SolveResult& result, OrderedJson& json) {
+    std::visit(Overloaded{
+                   [&](const CaesarResult& caesar) {
+                       json["keyLetter"] = std::string(1, static_cast<char>('A' + caesar.Shift));
+                       json["chiSquares"] = caesar.ChiSquares;
+                   },
+                   [&](const VigenereSolution& vigenere) {
+                       json["period"] = vigenere.Period;
+                       json["periodGiven"] = result.PeriodGiven;
+                       json["periods"] = PeriodsJson(vigenere);
+                       json["refined"] = vigenere.Refined;
+                   },
+                   [&](const SubstitutionSolution& substitution) {
+                       json["seed"] = result.Seed;
+                       json["restarts"] = substitution.Restarts;
+                       json["outOfTime"] = substitution.OutOfTime;
+                   },
+                   [&](const AffineSolution&) {},
+                   [&](const TranspositionSolution& transposition) {
+                       json["columns"] = transposition.Columns;
+                       json["columnsGiven"] = result.ColumnsGiven;
+                       json["seed"] = result.Seed;
+                       json["restarts"] = transposition.Restarts;
+                       json["outOfTime"] = transposition.OutOfTime;
+                   },
+               },
+               *result.Found);
 }
 
 void WriteJsonTail(const SolveResult& result, ResultTarget& file) {
@@ -61,83 +107,65 @@ void WriteJsonTail(const SolveResult& result, ResultTarget& file) {
     OrderedJson json = {
         {"score", result.Letters > 0 ? OrderedJson(result.Score) : OrderedJson(nullptr)},
         {"letters", result.Letters}};
-    if (result.Caesar) {
-        json["keyLetter"] = std::string(1, static_cast<char>('A' + result.Caesar->Shift));
-        json["chiSquares"] = result.Caesar->ChiSquares;
+    if (result.Found) {
+        AddFindingsJson(result, json);
     }
-    if (result.Vigenere) {
-        json["period"] = result.Vigenere->Period;
-        json["periodGiven"] = result.PeriodGiven;
-        OrderedJson periods = OrderedJson::array();
-        for (int p = 1; p <= MaxPeriod; ++p) {
-            const auto& ioc = result.Vigenere->Periods[p - 1];
-            periods.push_back(
-                {{"period", p}, {"ioc", ioc ? OrderedJson(*ioc) : OrderedJson(nullptr)}});
-        }
-        json["periods"] = periods;
-        json["refined"] = result.Vigenere->Refined;
-    }
-    if (result.Caesar || result.Vigenere) {
+    if (result.Cipher == CipherKind::Caesar || result.Cipher == CipherKind::Vigenere) {
         json["reference"] = result.Reference;
-    }
-    if (result.Substitution) {
-        json["seed"] = result.Seed;
-        json["restarts"] = result.Substitution->Restarts;
-        json["outOfTime"] = result.Substitution->OutOfTime;
-    }
-    if (result.Transposition) {
-        json["columns"] = result.Transposition->Columns;
-        json["columnsGiven"] = result.ColumnsGiven;
-        json["seed"] = result.Seed;
-        json["restarts"] = result.Transposition->Restarts;
-        json["outOfTime"] = result.Transposition->OutOfTime;
     }
     file.Write(json.dump().substr(1) + '\n');
 }
 
+std::string RestartsLine(Number restarts, bool outOfTime) {
+    return "Neustarts: " + std::to_string(restarts) + (outOfTime ? " (Zeit abgelaufen)\n" : "\n");
+}
+
+// The key and its figures, Windows-1252; keyText is the key as decrypt --key takes it.
+std::string TextKey(const SolveResult& result, const std::string& keyText) {
+    return std::visit(
+        Overloaded{
+            [&](const CaesarResult& caesar) {
+                return "Schl\xFCssel: Verschiebung " + std::to_string(caesar.Shift) + " (" +
+                       static_cast<char>('A' + caesar.Shift) + ")\n";
+            },
+            [&](const VigenereSolution& vigenere) {
+                return "Schl\xFCssel: " + vigenere.Key + "\n" +
+                       "Periode: " + std::to_string(vigenere.Period) +
+                       (result.PeriodGiven ? " (vorgegeben)\n"
+                                           : " (nach der Bewertung der Schl\xFCssel)\n");
+            },
+            [&](const SubstitutionSolution& substitution) {
+                return "Schl\xFCssel: Geheim ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
+                       "           Klar   " +
+                       KeyLetters(substitution.Key) + "\n" + "Geheimalphabet: " + keyText +
+                       " (die Geheimbuchstaben von A bis Z, f\xFCr decrypt --key)\n" +
+                       RestartsLine(substitution.Restarts, substitution.OutOfTime);
+            },
+            [&](const AffineSolution& affine) {
+                return "Schl\xFCssel: " + keyText + " (a = " + std::to_string(affine.Key.A) +
+                       ", b = " + std::to_string(affine.Key.B) +
+                       ": verschl\xFCsselt x zu (a\xB7x + b) mod 26, A = 0)\n";
+            },
+            [&](const TranspositionSolution& transposition) {
+                return "Schl\xFCssel: " + keyText +
+                       " (Klartextspalten in Lesereihenfolge, ab 0)\n" +
+                       "Spalten: " + std::to_string(transposition.Columns) +
+                       (result.ColumnsGiven ? " (vorgegeben)\n"
+                                            : " (nach der Bewertung gew\xE4hlt)\n") +
+                       RestartsLine(transposition.Restarts, transposition.OutOfTime);
+            },
+        },
+        *result.Found);
+}
+
 // Windows-1252 bytes, turned into the output encoding.
 std::string TextHead(const SolveResult& result) {
-    std::string text;
-    if (result.Cipher == "caesar") {
-        text += "Chiffre: Caesar\n";
-    } else if (result.Cipher == "vigenere") {
-        text += "Chiffre: Vigen\xE8re\n";
-    } else if (result.Cipher == "affine") {
-        text += "Chiffre: affin\n";
-    } else if (result.Cipher == "transposition") {
-        text += "Chiffre: Spaltentransposition\n";
-    } else {
-        text += "Chiffre: einfache Substitution\n";
-    }
-    if (result.Letters == 0) {
+    const CipherSpec& cipher = CipherOf(result.Cipher);
+    std::string text = "Chiffre: " + DecodeUtf8(cipher.GermanName).text + "\n";
+    if (!result.Found) {
         text += "Schl\xFCssel: keiner (der Text hat keine Buchstaben)\n";
-    } else if (result.Caesar) {
-        text += "Schl\xFCssel: Verschiebung " + std::to_string(result.Caesar->Shift) + " (" +
-                static_cast<char>('A' + result.Caesar->Shift) + ")\n";
-    } else if (result.Vigenere) {
-        text += "Schl\xFCssel: " + result.Vigenere->Key + "\n";
-        text +=
-            "Periode: " + std::to_string(result.Vigenere->Period) +
-            (result.PeriodGiven ? " (vorgegeben)\n" : " (nach der Bewertung der Schl\xFCssel)\n");
-    } else if (result.Substitution) {
-        text += "Schl\xFCssel: Geheim ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
-        text += "           Klar   " + KeyLetters(result.Substitution->Key) + "\n";
-        text += "Neustarts: " + std::to_string(result.Substitution->Restarts) +
-                (result.Substitution->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
-    } else if (result.Affine) {
-        text += "Schl\xFCssel: a = " + std::to_string(result.Affine->Key.A) +
-                ", b = " + std::to_string(result.Affine->Key.B) +
-                " (verschl\xFCsselt x zu (a\xB7x + b) mod 26, A = 0)\n";
-    } else if (result.Transposition) {
-        text += "Schl\xFCssel:";
-        for (const int column : result.Transposition->Key) {
-            text += " " + std::to_string(column);
-        }
-        text += " (Klartextspalten in Lesereihenfolge, ab 0)\n";
-        text += "Spalten: " + std::to_string(result.Transposition->Columns) +
-                (result.ColumnsGiven ? " (vorgegeben)\n" : " (nach der Bewertung gew\xE4hlt)\n");
-        text += "Neustarts: " + std::to_string(result.Transposition->Restarts) +
-                (result.Transposition->OutOfTime ? " (Zeit abgelaufen)\n" : "\n");
+    } else {
+        text += TextKey(result, cipher.KeyText(FoundKey(*result.Found)));
     }
     return text + "Klartext:\n";
 }
@@ -152,6 +180,24 @@ std::string TextTail(const SolveResult& result, char decimalSeparator) {
 }
 
 } // namespace
+
+CipherKey FoundKey(const SolverFindings& found) {
+    return std::visit(
+        Overloaded{
+            [](const CaesarResult& caesar) -> CipherKey { return CaesarKey{caesar.Shift}; },
+            [](const VigenereSolution& vigenere) -> CipherKey { return VigenereKey{vigenere.Key}; },
+            [](const SubstitutionSolution& substitution) -> CipherKey {
+                SubstitutionAlphabet alphabet;
+                alphabet.Letters = InvertKey(substitution.Key);
+                return alphabet;
+            },
+            [](const AffineSolution& affine) -> CipherKey { return affine.Key; },
+            [](const TranspositionSolution& transposition) -> CipherKey {
+                return ColumnKey{transposition.Key};
+            },
+        },
+        found);
+}
 
 SolveResultWriter::SolveResultWriter(const Options& options, ResultTarget& file)
     : Json(options.json),

@@ -147,15 +147,56 @@ TEST(CliSolveTest, BreaksAffineAndTranspositionOfRealProse) {
                                TemporaryFile("t4.txt", Transposed(plain, {2, 0, 3, 1}))});
     ASSERT_EQ(given.exitCode, 0) << given.err;
     EXPECT_NE(given.out.find("Chiffre: Spaltentransposition\n"
-                             "Schl\xC3\xBCssel: 2 0 3 1 (Klartextspalten in Lesereihenfolge, ab "
+                             "Schl\xC3\xBCssel: 2,0,3,1 (Klartextspalten in Lesereihenfolge, ab "
                              "0)\nSpalten: 4 (vorgegeben)\n"),
               std::string::npos)
         << given.out;
     EXPECT_NE(given.out.find("Klartext:\n" + plain + "\nBewertung: -"), std::string::npos);
 
     const auto text = RunCli({"solve", "affine", TemporaryFile("a2.txt", Affine(plain, 25, 0))});
-    EXPECT_NE(text.out.find("Chiffre: affin\nSchl\xC3\xBCssel: a = 25, b = 0"), std::string::npos)
+    EXPECT_NE(text.out.find("Chiffre: affine Chiffre\nSchl\xC3\xBCssel: 25,0 (a = 25, b = 0:"),
+              std::string::npos)
         << text.out;
+}
+
+// The circle of a lesson: what encrypt made, solve breaks, and the key it prints (keyText, and
+// the text form's key line) deciphers it again with decrypt.
+TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
+    struct Case {
+        std::string cipher;
+        std::string key;
+        std::vector<std::string> solveOptions;
+    };
+    const std::vector<Case> cases = {
+        {"caesar", "K", {}},
+        {"vigenere", "SCHLUESSEL", {}},
+        {"substitution", "QWERTZUIOPASDFGHJKLYXCVBNM", {"--seconds", "20"}},
+        {"affine", "5,8", {}},
+        {"transposition", "3,1,4,0,2", {"--seconds", "60"}},
+    };
+    const std::string plain = ProseLetters().substr(20000, 400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cipher);
+        const auto cipher = RunCli({"encrypt", c.cipher, "--key", c.key, "--no-blocks",
+                                    TemporaryFile("plain.txt", plain)});
+        ASSERT_EQ(cipher.exitCode, 0) << cipher.err;
+        const std::string cipherFile = TemporaryFile("cipher.txt", cipher.out);
+        std::vector<std::string> solve = {"solve", c.cipher, "--json"};
+        solve.insert(solve.end(), c.solveOptions.begin(), c.solveOptions.end());
+        solve.push_back(cipherFile);
+        const auto solved = RunCli({solve});
+        ASSERT_EQ(solved.exitCode, 0) << solved.err;
+        const Json found = Json::parse(solved.out);
+        EXPECT_EQ(found["plaintext"], plain);
+        const std::string keyText = found["keyText"];
+        if (c.cipher == "substitution") {
+            EXPECT_EQ(found["cipherAlphabet"], keyText);
+        }
+        const auto back =
+            RunCli({"decrypt", c.cipher, "--key", keyText, "--no-blocks", cipherFile});
+        ASSERT_EQ(back.exitCode, 0) << back.err;
+        EXPECT_EQ(back.out, plain + "\n");
+    }
 }
 
 TEST(CliSolveTest, PrintsTheKeyThePlaintextAndTheScoreInGerman) {
