@@ -306,4 +306,11 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
     return solution;
 }
 
+double SubstitutionFitness(std::string_view plain, const QuadgramTable& table,
+                           const WordTable& words) {
+    std::vector<std::uint8_t> letters = CipherLetters(plain, WordLetters);
+    std::vector<double> best(letters.size() + 1);
+    return table.Score(plain) + words.ScoreLetters(letters.data(), letters.size(), best.data());
+}
+
 } // namespace letterstat

@@ -45,4 +45,10 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
                                        const WordTable& words,
                                        const SubstitutionSettings& settings);
 
+// The score by which the search chooses its key, of a plaintext: its quadgram score plus the word
+// score of its first letters. A search that missed the true key with one scoring below it was cut
+// short by its climbs; with one scoring above it, by the models.
+double SubstitutionFitness(std::string_view plain, const QuadgramTable& table,
+                           const WordTable& words);
+
 } // namespace letterstat
