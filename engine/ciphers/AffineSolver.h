@@ -13,6 +13,7 @@ class QuadgramTable;
 struct AffineKey {
     int A = 1; // one of the twelve numbers prime to 26
     int B = 0; // from 0 to 25
+    bool operator==(const AffineKey&) const = default;
 };
 
 // The twelve factors that have an inverse modulo 26, ascending.

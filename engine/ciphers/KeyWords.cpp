@@ -46,10 +46,10 @@ std::array<char, LetterCount> KeywordAlphabet(std::string_view capitals) {
 PlayfairKey KeywordSquare(std::string_view capitals) {
     Text word(capitals);
     std::replace(word.begin(), word.end(), 'J', 'I');
-    word += 'J'; // last, so that J is the one letter left out of the square
     const std::array<char, LetterCount> alphabet = KeywordAlphabet(word);
     PlayfairKey key;
-    std::copy_n(alphabet.begin(), SquareLetters, key.Square.begin());
+    std::copy_if(alphabet.begin(), alphabet.end(), key.Square.begin(),
+                 [](char letter) { return letter != 'J'; });
     return key;
 }
 
