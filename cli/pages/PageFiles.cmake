@@ -1,6 +1,7 @@
-# The CSS, HTML skeletons and JavaScript of the report and the workbench page live as files of
-# their own here; each is compiled into cli-core as a std::string_view of cli/pages/PageFiles.h.
-# A changed page file regenerates only its own source, which is compiled and linked anew.
+# The CSS, HTML skeletons and JavaScript of the report, the workbench page and the worksheet live
+# as files of their own here; each is compiled into cli-core as a std::string_view of
+# cli/pages/PageFiles.h. A changed page file regenerates only its own source, which is compiled
+# and linked anew.
 set(LETTERSTAT_PAGE_FILES
     report.css:ReportCss
     report.html:ReportSkeleton
@@ -10,6 +11,13 @@ set(LETTERSTAT_PAGE_FILES
     workbench.css:WorkbenchCss
     workbench.js:WorkbenchJs
     workbench.html:WorkbenchSkeleton
+    worksheet.css:WorksheetCss
+    worksheet.html:WorksheetSkeleton
+    worksheet-sheet.html:WorksheetSheetSkeleton
+    worksheet-frequencies.html:WorksheetFrequenciesSkeleton
+    worksheet-period.html:WorksheetPeriodSkeleton
+    worksheet-crib.html:WorksheetCribSkeleton
+    worksheet-solution.html:WorksheetSolutionSkeleton
 )
 set(page_dir ${CMAKE_CURRENT_LIST_DIR})
 set(generated_dir ${PROJECT_BINARY_DIR}/cli/pages)
