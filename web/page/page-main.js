@@ -152,6 +152,14 @@
                     { name: "CSV", datei: "bigramme.csv", art: "text/csv", args: ["--csv"] }], befehl, true, ergebnis));
   });
 
+  // ---- Enciphering: its results go into the text area as the window's commands put theirs ----
+  CipherSection.setup((neu) => {
+    W.quelle.dateien = null;
+    korpusZeigen();
+    bloeckeAktiv = false;
+    textSetzen(neu);
+  });
+
   // ---- The analyses, built from their list ----
   const analysen = $("analysen");
   const alle = W.el("button", { type: "button", id: "alle-auswerten", "data-braucht-laufzeit": "" }, "Alle auswerten");
@@ -290,6 +298,12 @@
           : "",
         formenLeiste([{ name: "JSON", datei: "loesung-" + l.art + ".json", art: "application/json", eigene: true }],
           [], false, ergebnis));
+      // The found key into "Verschlüsseln", where "Entschlüsseln" is then one key press away.
+      if (d.keyText && CipherSection.has(l.art)) {
+        const uebernehmen = W.el("button", { type: "button", id: "schluessel-uebernehmen", text: "Schlüssel übernehmen" });
+        uebernehmen.addEventListener("click", () => CipherSection.takeKey(l.art, d.keyText));
+        ziel.querySelector("[data-wert=schluessel]").parentElement.after(W.el("div", { class: "leiste" }, uebernehmen));
+      }
     } catch (err) {
       ziel.replaceChildren(W.el("p", { class: "fehler", text: err.message }));
     }

@@ -185,5 +185,20 @@ const Analysen = (function () {
       schluessel: (d) => d.key === null ? "kein Wert" : d.key.join(" ") + " (" + d.columns + " Spalten)" },
   ];
 
-  return { liste, loeser, ALPHABET };
+  // The German names of the ciphers that the section "Verschlüsseln" lists (letterstat-cli gives
+  // their command-line names), and the forms their keys take.
+  const chiffren = [
+    { art: "caesar", name: "Caesar", schluessel: "eine Verschiebung von 0 bis 25 oder ein Buchstabe (A = 0)" },
+    { art: "atbash", name: "Atbash", schluessel: "keiner, das Alphabet wird rückwärts gelesen" },
+    { art: "affine", name: "affine Chiffre", schluessel: "a,b mit a teilerfremd zu 26 und b von 0 bis 25, etwa 5,8" },
+    { art: "vigenere", name: "Vigenère", schluessel: "ein Wort" },
+    { art: "beaufort", name: "Beaufort", schluessel: "ein Wort" },
+    { art: "autokey", name: "Autokey", schluessel: "ein Wort, dem der Klartext folgt" },
+    { art: "substitution", name: "einfache Substitution", schluessel: "das Geheimalphabet, 26 verschiedene Buchstaben" },
+    { art: "transposition", name: "Spaltentransposition", schluessel: "die Reihenfolge der Spalten, etwa 3,1,4,2" },
+    { art: "playfair", name: "Playfair", schluessel: "ein Quadrat aus 25 Buchstaben ohne J" },
+    { art: "adfgx", name: "ADFGX", schluessel: "ein Quadrat aus 25 Buchstaben ohne J, ein Komma und ein Wort für die Spalten" },
+  ];
+
+  return { liste, loeser, chiffren, ALPHABET };
 })();

@@ -446,6 +446,152 @@ try {
     await page.$eval("#ergebnis-loesen", (e) => e.replaceChildren());
   });
 
+  // "Verschlüsseln": a text goes round as in a class, enciphered, taken into the text area,
+  // broken in "Brechen", its key taken back and deciphered; once with a key typed, once drawn.
+  const waitCipher = () => page.waitForFunction(() => {
+    const buttons = ["cipher-random", "cipher-encrypt", "cipher-decrypt", "worksheet-download"];
+    return buttons.every((id) => document.getElementById(id).getAttribute("aria-busy") !== "true");
+  }, { timeout: 30000 });
+  const shownCipher = () => page.$eval("#cipher-result [data-wert=chiffre-text]", (e) => e.textContent);
+  const rawProse = readFileSync(join(source, "tests", "data", "german-prose-cp1252.txt")).toString("latin1").slice(0, 900);
+  await page.waitForSelector("#bereich-verschluesseln[data-bereit]", { timeout: 30000 });
+  const circles = [
+    { cipher: "vigenere", key: "Schlüssel", solve: [] },
+    { cipher: "caesar", key: null, solve: [] },
+  ];
+  for (const c of circles) {
+    await check("Verschlüsseln " + c.cipher + (c.key ? " with the key " + c.key : " with a drawn key") +
+      ", into the text, break it, take its key, decipher it: as letterstat-cli", async () => {
+      await setText(rawProse);
+      await page.click("#text");
+      await shortcut("End", "MoveToEndOfDocument");
+      await page.keyboard.type(" " + plain);
+      const typed = await value();
+      assert.ok(typed.endsWith(plain), "typed at the end");
+      await page.select("#cipher-kind", c.cipher);
+      let key = c.key;
+      if (key) await fill("#cipher-key", key);
+      else {
+        await press("#cipher-random");
+        await waitCipher();
+        key = await page.$eval("#cipher-key", (f) => f.value);
+        const seed = /Startwert (\d+)/.exec(await page.$eval("#cipher-status", (e) => e.textContent))[1];
+        assert.equal(key, nativeJson(["encrypt", c.cipher, "--seed", seed], "Probe").keyText, "the key drawn from the seed shown");
+        c.seed = seed;
+      }
+      await press("#cipher-encrypt");
+      await waitCipher();
+      const encrypted = nativeJson(["encrypt", c.cipher, "--key", key], typed);
+      assert.equal(await shownCipher(), encrypted.text);
+      const shownKey = await page.$eval("#cipher-result [data-wert=chiffre-schluessel]", (e) => e.parentElement.textContent);
+      assert.equal(shownKey, "Schlüssel: " + encrypted.keyText + (c.seed ? " (zufällig gezogen mit dem Startwert " + c.seed + ")" : ""));
+      await press("#cipher-take-text");
+      assert.equal(await value(), encrypted.text);
+      await page.select("#loeser-art", c.cipher);
+      await page.$eval("#loeser-periode", (p) => { p.value = ""; });
+      await page.click("#loesen");
+      await page.waitForFunction(() => document.getElementById("abbrechen").disabled &&
+        document.querySelector("#ergebnis-loesen [data-wert=klartext]"), { timeout: 30000 });
+      const solved = nativeJson(["solve", c.cipher].concat(c.solve), encrypted.text);
+      await press("#schluessel-uebernehmen", "Enter");
+      assert.deepEqual(await page.evaluate(() => [document.getElementById("cipher-kind").value,
+        document.getElementById("cipher-key").value, document.activeElement.id]), [c.cipher, solved.keyText, "cipher-decrypt"]);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => /^Entschlüsselt/.test(document.querySelector("#cipher-result h4")?.textContent), { timeout: 30000 });
+      await waitCipher();
+      const decrypted = nativeJson(["decrypt", c.cipher, "--key", solved.keyText], encrypted.text).text;
+      assert.equal(await shownCipher(), decrypted);
+      assert.equal(decrypted.replace(/\s/g, ""), native(["clean"], typed).toString("utf8").trim(), "the typed text's letters come back");
+      await page.$eval("#ergebnis-loesen", (e) => e.replaceChildren());
+    });
+  }
+
+  // What letterstat-cli says of a refused key, without its name in front.
+  const refusal = (args) => {
+    const env = { ...process.env, LANG: "de_DE.UTF-8" };
+    delete env.LC_ALL;
+    try { execFileSync(cli, args, { input: "Probe", env, stdio: "pipe" }); } catch (error) {
+      return error.stderr.toString("utf8").trim().replace(/^letterstat-cli:\s*/, "");
+    }
+    throw new Error("letterstat-cli took " + args.join(" "));
+  };
+  const refusedKeys = [
+    { cipher: "affine", key: "4,3", button: "#cipher-encrypt", args: ["encrypt", "affine", "--key", "4,3"] },
+    { cipher: "vigenere", key: "", button: "#cipher-decrypt", args: ["decrypt", "vigenere"] },
+  ];
+  await check("a refused key: letterstat-cli's message beside the field, the field invalid and focused, nothing run", async () => {
+    await setText(plain);
+    await page.$eval("#cipher-result", (e) => e.replaceChildren());
+    for (const c of refusedKeys) {
+      await page.select("#cipher-kind", c.cipher);
+      await fill("#cipher-key", c.key);
+      if (!c.key) await page.keyboard.press("Backspace");
+      await press(c.button);
+      await waitCipher();
+      const expected = refusal(c.args);
+      const state = await page.$eval("#cipher-key", (f) => ({
+        invalid: f.getAttribute("aria-invalid"),
+        described: f.getAttribute("aria-describedby").split(" ").map((id) => document.getElementById(id).textContent),
+        focused: document.activeElement === f,
+        result: document.getElementById("cipher-result").textContent,
+      }));
+      assert.deepEqual(state, { invalid: "true", described: [expected, state.described[1]], focused: true, result: "" }, c.cipher);
+    }
+    await fill("#cipher-key", "Lehrer");
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => !document.getElementById("cipher-key").hasAttribute("aria-invalid"), { timeout: 10000 });
+    assert.equal(await page.$eval("#cipher-key-message", (e) => e.textContent), "");
+  });
+
+  await check("Arbeitsblätter herunterladen: the worksheets of letterstat-cli, one sheet per pupil", async () => {
+    const text = rawProse.slice(0, 500);
+    await setText(text);
+    await page.select("#cipher-kind", "vigenere");
+    await fill("#cipher-key", "");
+    await page.keyboard.press("Backspace");
+    for (const [id, v] of [["#worksheet-pupils", "3"], ["#worksheet-letters", "120"], ["#worksheet-title", "Geheime Post"], ["#worksheet-seed", "7"]]) {
+      await fill(id, v);
+    }
+    await page.select("#worksheet-hint", "frequencies");
+    await press("#worksheet-download");
+    const html = (await saved("arbeitsblaetter.html")).toString("utf8");
+    assert.equal(html, native(["worksheet", "vigenere", "--hint", "frequencies", "--pupils", "3", "--letters", "120",
+      "--title", "Geheime Post", "--seed", "7"], text).toString("utf8"));
+    assert.match(html, /^<!DOCTYPE html>/);
+    assert.equal(html.match(/<section class="blatt"/g).length, 3);
+  });
+
+  await check("Verschlüsseln at 360 and 1280 px: nothing wider than the window (screenshots saved)", async () => {
+    await setText(rawProse.replace(/\s+/g, "").repeat(3));
+    await page.select("#cipher-kind", "transposition");
+    await page.click("input[name=cipher-layout][value=plain]");
+    await fill("#cipher-key", "");
+    await page.keyboard.press("Backspace");
+    await press("#cipher-encrypt");
+    await waitCipher();
+    await page.select("#cipher-kind", "affine");
+    await fill("#cipher-key", "13,1");
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => document.getElementById("cipher-key-message").textContent !== "", { timeout: 10000 });
+    for (const width of [360, 1280]) {
+      await page.setViewport({ width, height: 800 });
+      await new Promise((r) => setTimeout(r, 300));
+      const wide = await page.$eval("#bereich-verschluesseln", (section) => {
+        const limit = document.documentElement.clientWidth;
+        const bad = [];
+        for (const e of [section, ...section.querySelectorAll("*")]) {
+          const r = e.getBoundingClientRect();
+          if (r.width && (r.right > limit + 0.5 || r.left < -0.5)) bad.push(e.tagName + "#" + e.id + "." + e.className + " " + Math.round(r.right));
+        }
+        return { scroll: document.documentElement.scrollWidth, limit, bad: bad.slice(0, 10) };
+      });
+      await (await page.$("#bereich-verschluesseln")).screenshot({ path: join(out, "letterstat-verschluesseln-" + browserName + "-" + width + ".png") });
+      assert.deepEqual(wide.bad, [], "wider than " + width + " px");
+      assert.ok(wide.scroll <= wide.limit, "the page scrolls sideways at " + width + " px");
+    }
+    await page.setViewport({ width: 1280, height: 900 });
+  });
+
   // Random letters keep the substitution solver climbing until its time is up.
   let seed = 12345;
   const random = Array.from({ length: 8000 }, () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String.fromCharCode(65 + seed % 26); })
