@@ -1,5 +1,6 @@
 #include "engine/ciphers/AdfgxCipher.h"
 
+#include "engine/ciphers/ColumnCipher.h"
 #include "engine/ciphers/PolybiusSquare.h"
 
 #include <array>
@@ -46,9 +47,9 @@ public:
 
     void Finish(Text& out) override {
         Text held = std::move(Held);
-        Held.clear();
+        Held = Text();
         if (Enciphering) {
-            out += EncipherColumns(Order, held);
+            AppendEncipheredColumns(Order, held, out);
             return;
         }
         Decipher(held, out);
@@ -67,7 +68,8 @@ private:
             throw CipherTextError("Ein ADFGX-Geheimtext muss eine gerade Zahl von Buchstaben "
                                   "haben, denn jeder Buchstabe wird zu zwei.");
         }
-        const Text pairs = DecipherColumns(Order, cipher);
+        Text pairs;
+        AppendDecipheredColumns(Order, cipher, pairs);
         const std::size_t start = out.size();
         out.resize(start + pairs.size() / 2);
         for (std::size_t i = 0; i < pairs.size(); i += 2) {
