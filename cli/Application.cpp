@@ -50,6 +50,9 @@ void Run(const ParsedCommandLine& parsed, StdoutWriter& output) {
     case ParsedCommandLine::Action::Version:
         output.Write(VersionText());
         break;
+    case ParsedCommandLine::Action::Complete:
+        output.Write(parsed.completion);
+        break;
     case ParsedCommandLine::Action::Run: {
         const Options& options = parsed.options;
         InputReader input(options.files, options.encoding);

@@ -30,8 +30,8 @@ std::span<const std::string_view> CipherNames() {
 }
 
 // What encrypt, decrypt and worksheet take beside the cipher.
-constexpr OptionSet CipherOptions{Option::Json, Option::Encoding, Option::OutputFile,
-                                  Option::Key, Option::Keyword, Option::Seed,
+constexpr OptionSet CipherOptions{Option::Json,     Option::Encoding,  Option::OutputFile,
+                                  Option::Key,      Option::Keyword,   Option::Seed,
                                   Option::NoBlocks, Option::KeepSpaces};
 
 // A new command is a file with its entry function and a row here.
@@ -114,16 +114,19 @@ constexpr std::array<CommandSpec, 16> Commands{{
     {"encrypt", RunEncrypt,
      "verschlüsselt die bereinigten Buchstaben aller DATEIen mit einer klassischen Chiffre;\n"
      "ohne --key oder --keyword mit einem zufälligen Schlüssel, der auf der Standardfehlerausgabe\n"
-     "steht: encrypt CHIFFRE [--key K|--keyword W] [--seed S] [--no-blocks|--keep-spaces]",
+     "steht: encrypt CHIFFRE [--key K|--keyword W] [--seed S] [--no-blocks|--keep-spaces]\n"
+     "[--json] [-o DATEI] [DATEI...]",
      CipherOptions, 0, CipherNames},
     {"decrypt", RunDecrypt,
      "entschlüsselt die bereinigten Buchstaben aller DATEIen mit dem Schlüssel:\n"
-     "decrypt CHIFFRE --key K|--keyword W [--no-blocks|--keep-spaces]",
+     "decrypt CHIFFRE --key K|--keyword W [--no-blocks|--keep-spaces] [--json] [-o DATEI]\n"
+     "[DATEI...]",
      CipherOptions, 0, CipherNames},
     {"worksheet", RunWorksheet,
      "schreibt Arbeitsblätter als HTML-Seite zum Drucken: je Schüler ein Blatt mit eigenem\n"
-     "Schlüssel, danach die Lösungen: worksheet CHIFFRE [--pupils N] [--letters L]\n"
-     "[--hint none|frequencies|period|crib] [--title T] [-o DATEI.html] DATEI",
+     "Schlüssel, danach die Lösungen: worksheet CHIFFRE [--key K|--keyword W] [--seed S]\n"
+     "[--pupils N] [--letters L] [--hint none|frequencies|period|crib] [--title T]\n"
+     "[-o DATEI.html] DATEI",
      OptionSet{Option::Encoding, Option::OutputFile, Option::Key, Option::Keyword, Option::Seed,
                Option::Pupils, Option::Letters, Option::Hint, Option::Title},
      1, CipherNames},

@@ -1,9 +1,13 @@
 #include "cli/options/HelpText.h"
 
+#include "cli/cipher/BlockLines.h"
 #include "cli/commands/CommandTable.h"
+#include "cli/options/Options.h"
+#include "engine/ciphers/CipherTable.h"
 #include "engine/kernels/KernelLevel.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace letterstat::cli {
 
@@ -215,6 +219,169 @@ Dezimaltrennzeichen, UTF-8. freq: letter,count,share,rank (rank leer für einen 
 Rangfolge nicht nennt); bigrams: place,bigram,count.
 )help";
 
+constexpr const char* CipherSynopsis = R"help(
+Verschlüsseln (encrypt) und Entschlüsseln (decrypt):
+  letterstat-cli encrypt|decrypt CHIFFRE [--key K | --keyword W] [--seed S]
+                         [--no-blocks|--keep-spaces] [--json] [-o DATEI] [DATEI...]
+)help";
+
+constexpr const char* WorksheetSynopsis = R"help(
+Arbeitsblätter (worksheet):
+  letterstat-cli worksheet CHIFFRE [--key K | --keyword W] [--seed S] [--pupils N] [--letters L]
+                           [--hint none|frequencies|period|crib] [--title T] [-o DATEI.html] DATEI
+)help";
+
+// The width of the help's lines, in characters.
+constexpr std::size_t HelpWidth = 100;
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t Width(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The words of the text in lines of at most HelpWidth characters, each after the indent, the
+// first after the head instead (which is as wide as the indent or wider).
+std::string Wrapped(const std::string& head, std::size_t indent, const std::string& text) {
+    std::string lines = head;
+    std::size_t column = Width(head);
+    std::istringstream words(text);
+    bool first = true;
+    for (std::string word; words >> word;) {
+        if (!first && column + 1 + Width(word) > HelpWidth) {
+            lines += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            lines += ' ';
+            ++column;
+        }
+        lines += word;
+        column += Width(word);
+        first = false;
+    }
+    return lines + "\n";
+}
+
+// The column where the description of an option starts.
+constexpr std::size_t OptionColumn = 25;
+
+// An option and its description, in the two columns of the help's options.
+std::string OptionLine(const std::string& option, const std::string& text) {
+    const std::string head = "  " + option;
+    return Wrapped(head + std::string(OptionColumn - std::min(OptionColumn, head.size()), ' '),
+                   OptionColumn, text);
+}
+
+std::string Number(std::size_t n) {
+    return std::to_string(n);
+}
+
+// The names of the ciphers without a key, for the rule that decrypt needs one.
+std::string KeylessCiphers() {
+    std::string names;
+    for (const CipherSpec& cipher : CipherTable()) {
+        if (cipher.ReadKey == nullptr) {
+            names += (names.empty() ? "" : ", ") + std::string(cipher.Name);
+        }
+    }
+    return names;
+}
+
+// Every cipher of the table: its name, its German name and what its key may be.
+std::string CipherList() {
+    std::size_t width = 0;
+    for (const CipherSpec& cipher : CipherTable()) {
+        width = std::max(width, cipher.Name.size());
+    }
+    const std::size_t indent = 2 + width + 2;
+    std::string list;
+    for (const CipherSpec& cipher : CipherTable()) {
+        const std::string name(cipher.Name);
+        std::string text = std::string(cipher.GermanName) + ". " + std::string(cipher.Description);
+        if (cipher.ReadKey == nullptr) {
+            text += " Ohne Schlüssel.";
+        } else {
+            text += " Schlüssel: " + std::string(cipher.KeyForms) + "." +
+                    (cipher.ReadKeyword != nullptr ? " Auch mit --keyword." : " Kein --keyword.");
+        }
+        list += Wrapped("  " + name + std::string(indent - 2 - name.size(), ' '), indent, text);
+    }
+    return list;
+}
+
+std::string CipherExplanation() {
+    const std::string block = Number(BlockLines::BlockLetters);
+    std::string text = CipherSynopsis;
+    text += Wrapped("", 0,
+                    "Die Eingabe wird wie bei clean bereinigt; mehrere DATEIen sind ein Text, eine "
+                    "nach der anderen. Sie wird stückweise gelesen, verschlüsselt und geschrieben; "
+                    "nur die Chiffren, die den ganzen Text umstellen, halten ihn im Speicher. Ein "
+                    "leerer Text wird abgewiesen wie bei clean. Die Chiffren:");
+    text += CipherList();
+    text += OptionLine("--key K", "der Schlüssel in einer der Formen der Chiffre (siehe oben), in "
+                                  "UTF-8; Groß- und Kleinschreibung gilt gleich");
+    text +=
+        OptionLine("--keyword W", "ein Schlüsselwort, aus dem die Chiffre ihren Schlüssel macht");
+    text +=
+        OptionLine("--seed S", "encrypt ohne --key und --keyword: der Startwert des zufälligen "
+                               "Schlüssels; ohne --seed ein Startwert aus dem Zufall des Systems");
+    text += OptionLine("--no-blocks", "alle Buchstaben in einer Zeile statt in Blöcken");
+    text +=
+        OptionLine("--keep-spaces",
+                   "die Wortabstände des Textes als je ein Leerzeichen und seine Zeilenumbrüche "
+                   "behalten, für Übungen von Hand: Leerzeichen und Tabulatoren zwischen "
+                   "Buchstaben werden ein Leerzeichen, jeder Zeilenumbruch bleibt (CR LF und CR "
+                   "als einer), vor dem ersten Buchstaben einer Zeile steht nichts. Die "
+                   "Buchstaben dazwischen werden als ein Strom verschlüsselt. Hat das Ergebnis "
+                   "mehr Buchstaben als der Text (Füllbuchstaben, zwei Buchstaben für einen) "
+                   "oder eine andere Reihenfolge, füllt es dieselben Wortlängen der Reihe nach, "
+                   "und was übrig bleibt, steht am Ende des letzten Wortes");
+    text += Wrapped("", 0,
+                    "Das Ergebnis steht in Blöcken zu " + block + " Buchstaben, " +
+                        Number(BlockLines::LineBlocks) +
+                        " Blöcke je Zeile; jede Zeile endet mit einem Zeilenumbruch, auch die "
+                        "letzte. Ohne --key und --keyword zieht encrypt einen zufälligen "
+                        "Schlüssel und schreibt auf die Standardfehlerausgabe:");
+    text += "  Schlüssel: K\n  Startwert: S (mit --seed S derselbe Schlüssel)\n";
+    text += Wrapped("", 0,
+                    "decrypt braucht einen Schlüssel (außer " + KeylessCiphers() +
+                        "). Ein Geheimtext, den die Chiffre nicht gemacht haben kann (etwa eine "
+                        "ungerade Zahl von Buchstaben bei Playfair), endet mit Exit-Status 1.");
+    text += Wrapped(
+        "  --json: {\"cipher\":NAME,\"key\":K,\"keyText\":\"...\",\"seed\":S,\"text\":\"...\","
+        "\"letters\":N}; ",
+        11,
+        "key ist der Schlüssel als Zahl, Zeichenkette, Liste oder Objekt, keyText der "
+        "Schlüssel, wie --key ihn liest, seed nur bei einem gezogenen Schlüssel; text "
+        "ist genau, was die Textform ausgibt, ohne ihren letzten Zeilenumbruch, und "
+        "letters die Zahl seiner Buchstaben.");
+    return text;
+}
+
+std::string WorksheetExplanation() {
+    std::string text = WorksheetSynopsis;
+    text += Wrapped(
+        "", 0,
+        "schreibt eine HTML-Seite ohne Verweise nach außen, die auf A4 druckt: je Schüler "
+        "(--pupils N, Vorgabe 1, bis " +
+            Number(MaxPupils) +
+            ") ein Blatt mit eigenem Schlüssel, gezogen aus dem Startwert (--seed) und der "
+            "Nummer des Schülers (mit --key oder --keyword derselbe Schlüssel für alle): der "
+            "Titel (--title T, Vorgabe \"Arbeitsblatt\"), \"Blatt 3 von 24\", der deutsche "
+            "Name und die Beschreibung der Chiffre, der Geheimtext in Blöcken zu " +
+            Number(BlockLines::BlockLetters) +
+            ", eine Tabelle der 26 Buchstaben mit leeren Feldern für Anzahl und Anteil, der "
+            "Hinweis (--hint none|frequencies|period|crib: keiner, die Häufigkeiten, die Periode "
+            "oder ein bekanntes Stück Klartext) und Platz zum Schreiben. Mit --letters L (" +
+            Number(MinWindowLetters) + " bis " + Number(MaxWindowLetters) +
+            ") bekommt jeder Schüler sein eigenes Fenster von L Buchstaben, das an einem "
+            "Wortanfang beginnt. Danach die Lösungen: Nummer, Schlüssel, Klartext. Ohne --seed "
+            "wird ein zufälliger Startwert gezogen und auf der Standardfehlerausgabe und bei den "
+            "Lösungen genannt.");
+    return text;
+}
+
 std::string Synopsis() {
     std::string synopsis = "Aufruf: letterstat-cli ";
     for (const CommandSpec& command : CommandTable()) {
@@ -252,7 +419,8 @@ std::string UsageText() {
 }
 
 std::string HelpText() {
-    return Synopsis() + Introduction + CommandLines() + Explanation + StatisticsExplanation;
+    return Synopsis() + Introduction + CommandLines() + Explanation + StatisticsExplanation +
+           CipherExplanation() + WorksheetExplanation();
 }
 
 std::string VersionText() {

@@ -2,7 +2,9 @@
 
 #include "cli/commands/CommandTable.h"
 #include "cli/encoding/Encoding.h"
+#include "cli/options/CompletionWords.h"
 #include "cli/output/MessageText.h"
+#include "engine/ciphers/CipherTable.h"
 
 #include <algorithm>
 #include <array>
@@ -189,7 +191,8 @@ std::optional<std::string> ReadColumns(Options& options, const std::string& valu
     return std::nullopt;
 }
 
-// A key is read by its cipher once the cipher is known; here it is only kept as written.
+// A key is read by its cipher once the whole command line is known (the cipher may follow it);
+// here it is only kept as written.
 std::optional<std::string> ReadKey(Options& options, const std::string& value) {
     options.key = value;
     return std::nullopt;
@@ -200,9 +203,6 @@ std::optional<std::string> ReadKeyword(Options& options, const std::string& valu
     return std::nullopt;
 }
 
-// The most pupils a worksheet is made for: a large class.
-constexpr std::uint64_t MaxPupils = 40;
-
 std::optional<std::string> ReadPupils(Options& options, const std::string& value) {
     const auto pupils = WholeNumber(value, 1, MaxPupils, CountDigits);
     if (!pupils) {
@@ -212,10 +212,6 @@ std::optional<std::string> ReadPupils(Options& options, const std::string& value
     options.pupils = static_cast<int>(*pupils);
     return std::nullopt;
 }
-
-// The shortest and longest window of letters that a worksheet cuts for each pupil.
-constexpr std::uint64_t MinWindowLetters = 20;
-constexpr std::uint64_t MaxWindowLetters = 100'000;
 
 std::optional<std::string> ReadLetters(Options& options, const std::string& value) {
     const auto letters = WholeNumber(value, MinWindowLetters, MaxWindowLetters, CountDigits);
@@ -296,6 +292,13 @@ const OptionRow* OptionNamed(std::string_view name) {
     return nullptr;
 }
 
+// What a key or keyword from the command line is: UTF-8, read by the cipher in Windows-1252.
+struct KeyArgument {
+    std::string_view option; // "--key" or "--keyword"
+    std::string value;       // as written
+    KeyReading (*read)(std::string_view key);
+};
+
 std::string FileLimitText(std::size_t limit) {
     return limit == 1 ? std::string("es wird höchstens eine Datei gelesen")
                       : "es werden höchstens " + std::to_string(limit) + " Dateien gelesen";
@@ -342,6 +345,9 @@ public:
             ApplyKasiskiDefaults();
         }
         if (result_.usageError.empty()) {
+            CheckCipherOptions();
+        }
+        if (result_.usageError.empty()) {
             result_.action = ParsedCommandLine::Action::Run;
         }
         return result_;
@@ -355,6 +361,10 @@ private:
         const std::optional<std::string> inlineValue =
             equals == std::string::npos ? std::nullopt
                                         : std::optional<std::string>(argument.substr(equals + 1));
+        if (name == "--complete") {
+            Complete(inlineValue);
+            return true;
+        }
         if (name == "--help" || name == "-h" || name == "--version") {
             if (inlineValue) {
                 Fail("Die Option " + name + " nimmt keinen Wert.");
@@ -461,6 +471,91 @@ private:
         }
     }
 
+    // The words that the shell's completion offers: --complete commands|options|valued|kinds
+    // [COMMAND]. Hidden from the help, since only the completion script asks for them.
+    void Complete(const std::optional<std::string>& inlineValue) {
+        const std::optional<std::string> what = ValueOf("--complete", inlineValue);
+        if (!what) {
+            return;
+        }
+        const std::string command = next_ < arguments_.size() ? arguments_[next_] : "";
+        const auto words = CompletionWords(*what, command);
+        if (!words) {
+            Fail("Unbekannte Art von Wörtern für --complete: " + ShownValue(*what) +
+                 " (erlaubt sind commands, options, valued und kinds).");
+            return;
+        }
+        result_.action = ParsedCommandLine::Action::Complete;
+        result_.completion = *words;
+    }
+
+    // The layout, the key and the seed of the commands that encipher: the key is read by the
+    // cipher here, so that a wrong one is a usage error before anything is read or written.
+    void CheckCipherOptions() {
+        Options& options = result_.options;
+        if (options.noBlocks && options.keepSpaces) {
+            Fail("Die Optionen --no-blocks und --keep-spaces schließen einander aus.");
+            return;
+        }
+        if (options.key && options.keyword) {
+            Fail("Die Optionen --key und --keyword schließen einander aus.");
+            return;
+        }
+        const CipherSpec* cipher =
+            command_->options.Has(Option::Key) ? FindCipher(options.subcommand) : nullptr;
+        if (cipher == nullptr) {
+            return;
+        }
+        const bool drawing = options.command == "encrypt" || options.command == "decrypt";
+        if (cipher->ReadKey == nullptr) {
+            const char* given = options.key                    ? "--key"
+                                : options.keyword              ? "--keyword"
+                                : drawing && options.seedGiven ? "--seed"
+                                                               : nullptr;
+            if (given != nullptr) {
+                Fail("Die Chiffre " + std::string(cipher->Name) +
+                     " hat keinen Schlüssel: " + given + " gilt nicht für sie.");
+            }
+            return;
+        }
+        if (options.key || options.keyword) {
+            const KeyArgument argument =
+                options.key ? KeyArgument{"--key", *options.key, cipher->ReadKey}
+                            : KeyArgument{"--keyword", *options.keyword, cipher->ReadKeyword};
+            if (!ReadCipherKey(*cipher, argument)) {
+                return;
+            }
+            if (drawing && options.seedGiven) {
+                Fail("--seed gilt nur ohne --key und --keyword.");
+            }
+        } else if (options.command == "decrypt") {
+            Fail("decrypt braucht einen Schlüssel: --key K oder --keyword W (" +
+                 std::string(cipher->Name) + ": " + std::string(cipher->KeyForms) + ").");
+        }
+    }
+
+    bool ReadCipherKey(const CipherSpec& cipher, const KeyArgument& argument) {
+        if (argument.read == nullptr) {
+            Fail("Die Chiffre " + std::string(cipher.Name) +
+                 " nimmt kein Schlüsselwort (--keyword), nur --key: " +
+                 std::string(cipher.KeyForms) + ".");
+            return false;
+        }
+        const DecodedText decoded = DecodeUtf8(argument.value);
+        if (decoded.invalidOffset) {
+            Fail("Der Wert von " + std::string(argument.option) +
+                 " muss gültiges UTF-8 sein: " + ShownValue(argument.value));
+            return false;
+        }
+        KeyReading reading = argument.read(decoded.text);
+        if (!reading.Key) {
+            Fail(reading.Problem + ": " + ShownValue(argument.value));
+            return false;
+        }
+        result_.options.cipherKey = std::move(reading.Key);
+        return true;
+    }
+
     bool Seen(Option option) const {
         return std::any_of(seen_.begin(), seen_.end(),
                            [option](const OptionRow* row) { return row->option == option; });
@@ -480,6 +575,19 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string_view> OptionNames(bool valuedOnly) {
+    std::vector<std::string_view> names;
+    for (const OptionRow& row : OptionRows) {
+        if (!valuedOnly || row.readValue != nullptr) {
+            names.push_back(row.name);
+        }
+    }
+    if (!valuedOnly) {
+        names.insert(names.end(), {"--help", "-h", "--version"});
+    }
+    return names;
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return CommandLineReader(arguments).Read();
