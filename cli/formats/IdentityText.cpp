@@ -23,6 +23,17 @@ std::string Verdict(const CipherIdentity& identity) {
                std::to_string(identity.Period.value_or(0)) +
                ". Die Koinzidenz steigt in den Spalten dieser Periode deutlich: wohl eine "
                "Vigenère-Chiffre mit einem Schlüssel dieser Länge.\n";
+    case TextKind::Playfair:
+        return "Art: Playfair. Eine gerade Zahl von Buchstaben, in keinem Paar zwei gleiche, kein "
+               "J und höchstens 25 verschiedene Buchstaben: wohl eine Playfair-Chiffre.\n";
+    case TextKind::Adfgx:
+        return "Art: ADFGX. Der Text besteht nur aus A, D, F, G und X: wohl die ADFGX-Chiffre, "
+               "jeder Buchstabe als Zeile und Spalte eines Quadrats, dann umgestellt.\n";
+    case TextKind::Autokey:
+        return "Art: Autokey. Keine Periode steigt, aber ein Schlüsselwort von " +
+               std::to_string(identity.Figures.AutokeyLength.value_or(0)) +
+               " Buchstaben macht den Text mit dem Klartext als Schlüssel deutsch: wohl eine "
+               "Autokey-Chiffre.\n";
     case TextKind::Random:
         break;
     }
@@ -56,6 +67,21 @@ std::string RenderIdentity(const CipherIdentity& identity, char separator) {
     text += "  Chi-Quadrat je Buchstabe " + FigureText(f.ChiSquarePerLetter, 2, separator) +
             "  (deutsche Anteile bis " + DecimalText(GermanChiSquarePerLetter, 1, separator) +
             ")\n    wie weit die Anteile der Buchstaben von den deutschen abweichen.\n";
+    text += "  Buchstaben außer ADFGX   " + std::to_string(f.OtherThanAdfgx) +
+            "  (ADFGX bei 0, ab " + std::to_string(AdfgxLetters) + " Buchstaben)\n";
+    text += "  Paare gleicher Buchstaben " + std::to_string(f.EqualPairs) +
+            ", verschiedene Buchstaben " + std::to_string(f.DistinctLetters) + ", J " +
+            std::to_string(f.LettersJ) + (f.EvenTexts ? ", gerade Zahl" : ", ungerade Zahl") +
+            "\n    Playfair: gerade Zahl, kein Paar gleicher Buchstaben, kein J, höchstens 25 "
+            "verschiedene, ab " +
+            std::to_string(PlayfairLetters) + " Buchstaben.\n";
+    if (f.AutokeyQuadgramPerLetter) {
+        text += "  Autokey-Quadgramme       " +
+                FigureText(f.AutokeyQuadgramPerLetter, 2, separator) + "  (Autokey ab " +
+                DecimalText(AutokeyQuadgrams, 1, separator) + "), Schlüsselwort von " +
+                std::to_string(f.AutokeyLength.value_or(0)) +
+                " Buchstaben\n    wie deutsch der beste Autokey-Klartext liest.\n";
+    }
     return text;
 }
 

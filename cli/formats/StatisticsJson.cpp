@@ -115,6 +115,14 @@ std::string IdentityJson(const CipherIdentity& identity) {
     figures["period"] = f.Period ? OrderedJson(*f.Period) : OrderedJson(nullptr);
     figures["periodIoc"] = Figure(f.PeriodIoc);
     figures["periodRise"] = Figure(f.PeriodRise);
+    figures["otherThanAdfgx"] = f.OtherThanAdfgx;
+    figures["equalPairs"] = f.EqualPairs;
+    figures["distinctLetters"] = f.DistinctLetters;
+    figures["lettersJ"] = f.LettersJ;
+    figures["evenTexts"] = f.EvenTexts;
+    figures["autokeyQuadgramPerLetter"] = Figure(f.AutokeyQuadgramPerLetter);
+    figures["autokeyLength"] =
+        f.AutokeyLength ? OrderedJson(*f.AutokeyLength) : OrderedJson(nullptr);
     OrderedJson json;
     json["kind"] = std::string(TextKindName(identity.Kind));
     json["period"] = identity.Period ? OrderedJson(*identity.Period) : OrderedJson(nullptr);

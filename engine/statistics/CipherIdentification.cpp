@@ -40,6 +40,36 @@ void JudgePeriods(const LetterTally& tally, CipherFigures& figures) {
     }
 }
 
+// What tells ADFGX and Playfair: which letters occur, and whether a pair is ever doubled.
+void CountLetterShapes(std::span<const Text> texts, const LetterCountArray& counts,
+                       CipherFigures& figures) {
+    for (int i = 0; i < LetterCount; ++i) {
+        const char letter = static_cast<char>('A' + i);
+        if (counts[i] > 0) {
+            ++figures.DistinctLetters;
+        }
+        if (letter != 'A' && letter != 'D' && letter != 'F' && letter != 'G' && letter != 'X') {
+            figures.OtherThanAdfgx += counts[i];
+        }
+    }
+    figures.LettersJ = counts['J' - 'A'];
+    for (const Text& text : texts) {
+        figures.EvenTexts = figures.EvenTexts && text.size() % 2 == 0;
+        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+            figures.EqualPairs += text[i] == text[i + 1] ? 1 : 0;
+        }
+    }
+}
+
+bool LooksLikeAdfgx(const CipherFigures& f) {
+    return f.Letters >= AdfgxLetters && f.OtherThanAdfgx == 0;
+}
+
+bool LooksLikePlayfair(const CipherFigures& f) {
+    return f.Letters >= PlayfairLetters && f.EvenTexts && f.EqualPairs == 0 && f.LettersJ == 0 &&
+           f.DistinctLetters <= 25;
+}
+
 CipherFigures FiguresOf(std::span<const Text> texts, const QuadgramTable& quadgrams,
                         const ReferenceTable& reference) {
     LetterTally tally;
@@ -64,6 +94,7 @@ CipherFigures FiguresOf(std::span<const Text> texts, const QuadgramTable& quadgr
         figures.QuadgramPerLetter = score / static_cast<double>(windows);
     }
     JudgePeriods(tally, figures);
+    CountLetterShapes(texts, counts, figures);
     return figures;
 }
 
@@ -79,6 +110,12 @@ std::string_view TextKindName(TextKind kind) {
         return "monoalphabetic";
     case TextKind::Periodic:
         return "periodic";
+    case TextKind::Playfair:
+        return "playfair";
+    case TextKind::Adfgx:
+        return "adfgx";
+    case TextKind::Autokey:
+        return "autokey";
     case TextKind::Random:
         break;
     }
@@ -90,8 +127,12 @@ CipherIdentity IdentifyCipher(std::span<const Text> texts, const QuadgramTable& 
     CipherIdentity identity;
     identity.Figures = FiguresOf(texts, quadgrams, reference);
     const CipherFigures& f = identity.Figures;
-    if (f.QuadgramPerLetter && *f.QuadgramPerLetter >= PlaintextQuadgrams) {
+    if (LooksLikeAdfgx(f)) {
+        identity.Kind = TextKind::Adfgx;
+    } else if (f.QuadgramPerLetter && *f.QuadgramPerLetter >= PlaintextQuadgrams) {
         identity.Kind = TextKind::Plaintext;
+    } else if (LooksLikePlayfair(f)) {
+        identity.Kind = TextKind::Playfair;
     } else if (f.PeriodRise && *f.PeriodRise >= PeriodicRise) {
         identity.Kind = TextKind::Periodic;
         identity.Period = f.Period;

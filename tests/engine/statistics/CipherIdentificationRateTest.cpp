@@ -1,3 +1,5 @@
+#include "engine/ciphers/CipherTable.h"
+#include "engine/ciphers/SplitMix64.h"
 #include "engine/ciphers/SubstitutionKey.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/CipherIdentification.h"
@@ -110,6 +112,18 @@ TEST(CipherIdentificationRateTest, ColumnarTranspositionsAndRandomLetters) {
         }
         return letters;
     });
+}
+
+// The ciphers of pairs and squares, each window under a key drawn by the cipher table.
+TEST(CipherIdentificationRateTest, PlayfairAndAdfgx) {
+    for (const auto& [name, kind] : {std::pair{"playfair", TextKind::Playfair},
+                                     std::pair{"adfgx", TextKind::Adfgx}}) {
+        const CipherSpec& cipher = *FindCipher(name);
+        ExpectKind(std::string(cipher.GermanName), kind,
+                   [&cipher](const Text& plain, SplitMix64& random, int&) {
+                       return EncipherText(cipher.RandomKey(random), plain);
+                   });
+    }
 }
 
 } // namespace
