@@ -41,7 +41,7 @@ struct AutokeySolution {
 // Sets each keyword letter in turn to the one of the 26 that gives the texts' plaintext the
 // highest quadgram score, while that raises it (the current letter kept among equal highest,
 // else the first of them); whether a letter changed. Each text is enciphered on its own from its
-// first letter; its capitals are scored, other bytes skipped.
+// first letter; its capitals are scored, other bytes skipped. The key holds capitals only.
 bool RefineAutokeyKey(Text& key, std::span<const Text> texts, const QuadgramTable& quadgrams);
 
 // Breaks an autokey cipher (c = p + s, the key stream s the keyword, then the plaintext) of the

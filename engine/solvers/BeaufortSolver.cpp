@@ -1,7 +1,8 @@
 #include "engine/solvers/BeaufortSolver.h"
 
-#include "engine/counting/LetterTally.h"
+#include "engine/ciphers/VigenereSolver.h"
 
+#include <utility>
 #include <vector>
 
 namespace letterstat {
@@ -12,7 +13,8 @@ namespace {
 // key negated back, since -c = p + (-k).
 BeaufortSolution FromNegated(VigenereSolution solution) {
     NegateLetters(solution.Key.data(), solution.Key.size());
-    return BeaufortSolution{std::move(solution)};
+    return BeaufortSolution{solution.Period, std::move(solution.Key), solution.Periods,
+                            solution.Refined};
 }
 
 } // namespace

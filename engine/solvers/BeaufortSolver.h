@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/counting/LetterTally.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -10,13 +11,18 @@
 
 namespace letterstat {
 
-class LetterTally;
 class QuadgramTable;
 struct ReferenceTable;
 
-// A Beaufort key found from the statistics: the figures of VigenereSolution, taken from the
-// negated letters, with Key the Beaufort keyword itself (c = k - p, A = 0).
-struct BeaufortSolution : VigenereSolution {};
+// A Beaufort key found from the statistics, and the figures it rests on: those of the
+// VigenereSolution of the negated letters, whose column coincidences are the ciphertext's own. A
+// type of its own, not derived, so that a visitor that knows only Vigenère's fails to compile.
+struct BeaufortSolution {
+    int Period = 1;
+    Text Key = "A";                                       // c = k - p, one capital a column, A = 0
+    std::array<std::optional<double>, MaxPeriod> Periods; // mean column coincidence, period p - 1
+    bool Refined = false; // the quadgram score changed a key letter of the column shifts
+};
 
 // Each capital x turned into -x mod 26 (A stays, B and Z trade places); other bytes stay. The
 // negated Beaufort text is a Vigenère text of the same plaintext under the negated key.
