@@ -25,25 +25,36 @@ const CipherSection = (function () {
   // Runs letterstat-cli on a text of its own rather than the current text.
   const onSample = (args) => W.ausfuehren(args, true, null, { namen: [], files: {}, input: SampleText });
 
-  // The cipher names as letterstat-cli completes them; where that option is missing, the list
-  // that its help gives after "encrypt".
-  async function cipherNames() {
-    const completion = await W.ausfuehren(["--complete", "kinds", "encrypt"], true, null,
-      { namen: [], files: {}, input: "" });
-    const listed = completion.status === 0 ? completion.text.split("\n").map((l) => l.trim()).filter(Boolean) : [];
-    if (listed.length) return listed;
-    const help = await W.ausfuehren(["--help"], true, null, { namen: [], files: {}, input: "" });
-    const usage = /\bencrypt ([a-z0-9]+(?:\|[a-z0-9]+)+)/.exec(help.text);
-    return usage ? usage[1].split("|") : [];
+  const noInput = { namen: [], files: {}, input: "" };
+
+  // The ciphers of letterstat-cli's help, each with its German name (the first sentence), what
+  // its key may be ("Schlüssel: …" or "Ohne Schlüssel.") and whether it takes --keyword.
+  function describedCiphers(help) {
+    const described = new Map();
+    const list = help.split("Die Chiffren:\n")[1] || "";
+    let entry = null;
+    for (const line of list.split("\n")) {
+      const start = /^ {2}([a-z0-9]+) {2,}(\S.*)$/.exec(line);
+      if (start) { entry = [start[1], start[2]]; described.set(entry[0], entry); }
+      else if (entry && /^ {3,}\S/.test(line) && !/^ {2}-/.test(line)) entry[1] += " " + line.trim();
+      else break;
+    }
+    return new Map(Array.from(described, ([name, [, text]]) => {
+      const key = text.replace(/ (Kein|Auch mit) --keyword\.$/, "");
+      const at = key.search(/Schlüssel: |Ohne Schlüssel\./);
+      return [name, { germanName: text.split(". ")[0], keyForms: at < 0 ? "" : key.slice(at),
+                      keyword: / Auch mit --keyword\.$/.test(text) }];
+    }));
   }
 
+  // The cipher names as letterstat-cli completes them, described as its help describes them.
   async function loadCiphers() {
-    const names = await cipherNames();
-    const known = new Map(Analysen.chiffren.map((c) => [c.art, c]));
-    ciphers = names.map((name) => {
-      const c = known.get(name);
-      return { name, germanName: c ? c.name : name, keyForms: c ? c.schluessel : "" };
-    });
+    const completion = await W.ausfuehren(["--complete", "kinds", "encrypt"], true, null, noInput);
+    const help = await W.ausfuehren(["--help"], true, null, noInput);
+    const described = describedCiphers(help.text);
+    const names = completion.status === 0 ? completion.text.split("\n").map((l) => l.trim()).filter(Boolean)
+      : Array.from(described.keys());
+    ciphers = names.map((name) => ({ name, germanName: name, keyForms: "", keyword: false, ...described.get(name) }));
     const select = kindField();
     select.replaceChildren(...ciphers.map((c) => W.el("option", { value: c.name, text: c.germanName })));
     if (!ciphers.length) {
@@ -55,9 +66,13 @@ const CipherSection = (function () {
     $("bereich-verschluesseln").dataset.bereit = "ja";
   }
 
+  // The chosen cipher's key forms under the field; the keyword box only where it takes one.
   function showKeyForms() {
     const c = cipherOf(kindField().value);
-    $("cipher-key-hint").textContent = c && c.keyForms ? "Erlaubt: " + c.keyForms + "." : "";
+    $("cipher-key-hint").textContent = c ? c.keyForms : "";
+    const keyword = $("cipher-keyword");
+    keyword.closest(".feldgruppe").hidden = !(c && c.keyword);
+    if (!(c && c.keyword)) keyword.checked = false;
   }
 
   // The message of a refused key beside the field, or none.
@@ -72,11 +87,10 @@ const CipherSection = (function () {
 
   function keyOptions() {
     const key = keyField().value.trim();
-    return key ? ["--key", key] : [];
+    return key ? [$("cipher-keyword").checked ? "--keyword" : "--key", key] : [];
   }
   function layoutOptions() {
-    const layout = document.querySelector("input[name=cipher-layout]:checked").value;
-    return { blocks: [], plain: ["--no-blocks"], spaces: ["--keep-spaces"] }[layout];
+    return { blocks: [], plain: ["--no-blocks"], spaces: ["--keep-spaces"] }[$("cipher-layout").value];
   }
 
   // Whether the key (or its absence) suits the command's cipher: tried on the sample text, so
@@ -117,21 +131,30 @@ const CipherSection = (function () {
 
   async function drawKey() {
     const kind = kindField().value;
-    const d = JSON.parse(W.pruefen(await onSample(["encrypt", kind, "--json"])).text);
+    const d = parsed(await onSample(["encrypt", kind, "--json"]));
     keyField().value = d.keyText;
+    $("cipher-keyword").checked = false;
     showKeyProblem("");
     drawn = { cipher: kind, keyText: d.keyText, seed: d.seed };
     showStatus(d.keyText ? "Zufälliger Schlüssel gezogen" + seedPhrase(d.seed) + "." : cipherOf(kind).germanName + " hat keinen Schlüssel.");
+  }
+  // A run's JSON; its seed as written, since a seed may lie beyond the integers a number holds.
+  function parsed(run) {
+    const d = JSON.parse(W.pruefen(run).text);
+    const seed = /"seed":\s*(\d+)/.exec(run.text);
+    if (seed) d.seed = seed[1];
+    return d;
   }
   const seedPhrase = (seed) => (seed === undefined || seed === null ? "" : " mit dem Startwert " + seed);
 
   async function transform(command) {
     if (!(await keyOrFocus(command))) return;
     const kind = kindField().value;
-    const d = JSON.parse(W.pruefen(await W.ausfuehren([command, kind].concat(keyOptions(), layoutOptions(), "--json"), false)).text);
+    const d = parsed(await W.ausfuehren([command, kind].concat(keyOptions(), layoutOptions(), "--json"), false));
     // A key drawn by this run goes into the field, so that the text can be deciphered again.
     if (d.seed !== undefined) {
       keyField().value = d.keyText;
+      $("cipher-keyword").checked = false;
       drawn = { cipher: kind, keyText: d.keyText, seed: d.seed };
     }
     const seed = drawn && drawn.cipher === kind && drawn.keyText === d.keyText ? drawn.seed : undefined;
@@ -188,6 +211,7 @@ const CipherSection = (function () {
     kindField().value = kind;
     showKeyForms();
     keyField().value = keyText || "";
+    $("cipher-keyword").checked = false;
     showKeyProblem("");
     showAlert("");
     showStatus("Schlüssel aus „Brechen“ übernommen: " + cipherOf(kind).germanName + ", " + (keyText || "keiner") + ".");
@@ -203,7 +227,9 @@ const CipherSection = (function () {
       if (keyField().value.trim()) keyAccepted("encrypt").catch((e) => showAlert(e.message));
       else showKeyProblem("");
     });
-    keyField().addEventListener("change", () => keyAccepted("encrypt").catch((e) => showAlert(e.message)));
+    for (const field of [keyField(), $("cipher-keyword")]) {
+      field.addEventListener("change", () => keyAccepted("encrypt").catch((e) => showAlert(e.message)));
+    }
     onClick("cipher-random", drawKey);
     onClick("cipher-encrypt", () => transform("encrypt"));
     onClick("cipher-decrypt", () => transform("decrypt"));

@@ -140,8 +140,10 @@ try {
     assert.equal(area.length, 1, "one text area");
     assert.equal(area[0].name, "Text");
     assert.equal(area[0].value, cipher);
-    const solver = tree.find((n) => n.role === "combobox");
-    assert.equal(solver.name, "Verfahren");
+    // Two lists named Verfahren: the ciphers of "Verschlüsseln", then the solvers of "Brechen".
+    const lists = tree.filter((n) => n.role === "combobox" && n.name === "Verfahren");
+    assert.equal(lists.length, 2);
+    const solver = lists[1];
     assert.equal(squeeze(solver.value), "Vigenère");
   });
 
@@ -197,6 +199,23 @@ try {
     });
     assert.ok(visible.length > 100, "the page shows its texts");
     assert.deepEqual(visible.filter((t) => !reads(tree, t)).map(squeeze), []);
+  });
+
+  await check("a refused key is said through an alert and, in Chromium's tree, as the field's description", async () => {
+    await page.select("#cipher-kind", "affine");
+    await page.click("#cipher-key");
+    await page.keyboard.type("4,3");
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => document.getElementById("cipher-key-message").textContent !== "", { timeout: 30000 });
+    const message = await page.$eval("#cipher-key-message", (e) => e.textContent);
+    const tree = await snapshot();
+    assert.ok(tree.some((n) => n.role === "alert" && textOf(n).includes(squeeze(message))), "an alert reads " + message);
+    if (!atspi) {
+      const field = tree.find((n) => n.role === "textbox" && n.name === "Schlüssel");
+      assert.ok(field, "the key's field");
+      assert.equal(field.invalid, "true");
+      assert.ok(squeeze(field.description).startsWith(squeeze(message)), "described by " + field.description);
+    }
   });
 
   await check("a long text, laid out in blocks as they come into view, is soon read whole", async () => {

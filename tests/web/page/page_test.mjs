@@ -511,7 +511,7 @@ try {
     const env = { ...process.env, LANG: "de_DE.UTF-8" };
     delete env.LC_ALL;
     try { execFileSync(cli, args, { input: "Probe", env, stdio: "pipe" }); } catch (error) {
-      return error.stderr.toString("utf8").trim().replace(/^letterstat-cli:\s*/, "");
+      return error.stderr.toString("utf8").split("\n")[0].replace(/^letterstat-cli:\s*/, "");
     }
     throw new Error("letterstat-cli took " + args.join(" "));
   };
@@ -564,7 +564,7 @@ try {
   await check("Verschlüsseln at 360 and 1280 px: nothing wider than the window (screenshots saved)", async () => {
     await setText(rawProse.replace(/\s+/g, "").repeat(3));
     await page.select("#cipher-kind", "transposition");
-    await page.click("input[name=cipher-layout][value=plain]");
+    await page.select("#cipher-layout", "plain");
     await fill("#cipher-key", "");
     await page.keyboard.press("Backspace");
     await press("#cipher-encrypt");
