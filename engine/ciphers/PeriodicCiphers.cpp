@@ -27,12 +27,14 @@ ByteTable NegationTable() {
 class VigenereShiftStream : public CipherStream {
 public:
     VigenereShiftStream(std::string_view key, CipherDirection direction)
-        : Decryptor(DecryptorKey(key, direction)) {}
+        : Decryptor(DecryptorKey(key, direction)), Keyless(key.empty()) {}
 
     void Add(std::string_view capitals, Text& out) override {
         const std::size_t start = out.size();
         out.append(capitals);
-        Decryptor.DecryptCapitals(out.data() + start, capitals.size());
+        if (!Keyless) {
+            Decryptor.DecryptCapitals(out.data() + start, capitals.size());
+        }
     }
     void Finish(Text&) override {}
 
@@ -46,24 +48,28 @@ private:
     }
 
     VigenereDecryptor Decryptor;
+    bool Keyless; // an empty key, which the decryptor's blocks cannot step through
 };
 
 // c = k - p is -(p - k): a Vigenère deciphering, then each letter negated. The same both ways.
 class BeaufortShiftStream : public CipherStream {
 public:
     explicit BeaufortShiftStream(std::string_view key)
-        : Decryptor(key), Negation(NegationTable()) {}
+        : Decryptor(key), Keyless(key.empty()), Negation(NegationTable()) {}
 
     void Add(std::string_view capitals, Text& out) override {
         const std::size_t start = out.size();
         out.append(capitals);
-        Decryptor.DecryptCapitals(out.data() + start, capitals.size());
+        if (!Keyless) {
+            Decryptor.DecryptCapitals(out.data() + start, capitals.size());
+        }
         MapInPlace(Negation, out.data() + start, capitals.size());
     }
     void Finish(Text&) override {}
 
 private:
     VigenereDecryptor Decryptor;
+    bool Keyless;
     ByteTable Negation;
 };
 

@@ -260,5 +260,21 @@ TEST(CipherTableTest, RefusesCiphertextsThatTheCipherCannotHaveMade) {
     EXPECT_EQ(DecipherText(adfgx, ""), "");
 }
 
+// Keys that no reading gives but that code can build: no hang, no crash, the text left alone
+// where nothing is left of the key.
+TEST(CipherTableTest, KeysBuiltWithoutContentLeaveTheTextAlone) {
+    const CipherKey keys[] = {VigenereKey{}, BeaufortKey{}, AutokeyKey{}, ColumnKey{},
+                              ColumnKey{{5, 1}}};
+    for (const CipherKey& key : keys) {
+        EXPECT_EQ(EncipherText(key, "HALLO"),
+                  KindOf(key) == CipherKind::Beaufort ? "TAPPM" : "HALLO");
+        EXPECT_EQ(DecipherText(key, "HALLO"),
+                  KindOf(key) == CipherKind::Beaufort ? "TAPPM" : "HALLO");
+    }
+    EXPECT_NO_THROW(EncipherText(PlayfairKey{}, "HALLO"));
+    EXPECT_NO_THROW(EncipherText(AdfgxKey{}, "HALLO"));
+    EXPECT_NO_THROW(DecipherText(AdfgxKey{}, "ADFGXA"));
+}
+
 } // namespace
 } // namespace letterstat
