@@ -121,39 +121,25 @@ std::string TitleOf(const Options& options) {
     return Cp1252ToUtf8(*options.title);
 }
 
-// The key of --key or --keyword, if one was given: read by the parser, else here.
-std::optional<CipherKey> GivenKey(const Options& options, const CipherSpec& cipher) {
-    if (options.cipherKey) {
-        return options.cipherKey;
-    }
-    const bool byKey = options.key.has_value();
-    if (!byKey && !options.keyword) {
-        return std::nullopt;
-    }
-    const auto read = byKey ? cipher.ReadKey : cipher.ReadKeyword;
-    if (read == nullptr) {
-        throw CliFailure(std::string(byKey ? "--key" : "--keyword") + " passt nicht zu " +
-                         std::string(cipher.GermanName) + ".");
-    }
-    KeyReading reading = read(byKey ? *options.key : *options.keyword);
-    if (!reading.Key) {
-        throw CliFailure(reading.Problem);
-    }
-    return reading.Key;
+// Whether the cipher's keys have a period; a key drawn from a fixed seed tells.
+bool HasPeriod(const CipherSpec& cipher) {
+    SplitMix64 random(0);
+    return cipher.Period(cipher.RandomKey(random)) != 0;
 }
 
-void CheckPeriodHint(const Options& options, const CipherSpec& cipher,
-                     const std::optional<CipherKey>& given) {
-    if (options.hint != WorksheetHint::Period) {
+void CheckPeriodHint(const Options& options, const CipherSpec& cipher) {
+    if (options.hint != WorksheetHint::Period || HasPeriod(cipher)) {
         return;
     }
-    SplitMix64 random(0);
-    if (cipher.Period(given ? *given : cipher.RandomKey(random)) == 0) {
-        throw CliFailure("Die Schlüssel von " + std::string(cipher.GermanName) +
-                         " haben keine Periode; --hint period gibt es für Chiffren mit "
-                         "Schlüsselwort oder Spalten, sonst sind none, frequencies und crib "
-                         "erlaubt.");
+    std::string periodic;
+    for (const CipherSpec& other : CipherTable()) {
+        if (HasPeriod(other)) {
+            periodic += (periodic.empty() ? "" : ", ") + std::string(other.Name);
+        }
     }
+    throw CliFailure("Die Schlüssel von " + std::string(cipher.Name) +
+                     " haben keine Periode: --hint period gibt es nur für " + periodic + "; für " +
+                     std::string(cipher.Name) + " sind none, frequencies und crib erlaubt.");
 }
 
 void CheckLetters(const WordedText& text, const Options& options) {
@@ -224,14 +210,14 @@ std::optional<WorksheetCrib> DrawCrib(const WordedText& text, std::size_t start,
 }
 
 WorksheetSheet MakeSheet(const WordedText& text, const Options& options, const CipherSpec& cipher,
-                         const std::optional<CipherKey>& given, SplitMix64& pupil,
-                         const std::vector<WorksheetSheet>& earlier) {
+                         SplitMix64& pupil, const std::vector<WorksheetSheet>& earlier) {
     // Separate streams for the key and the window: the same seed cuts the same windows with any
     // cipher or key.
     SplitMix64 keyRandom(pupil.Next());
     SplitMix64 windowRandom(pupil.Next());
     WorksheetSheet sheet;
-    sheet.Key = given ? *given : DrawKey(cipher, keyRandom, earlier);
+    // The key of --key or --keyword, read by the parser, for every pupil alike.
+    sheet.Key = options.cipherKey ? *options.cipherKey : DrawKey(cipher, keyRandom, earlier);
     const std::size_t letters = options.letters.value_or(text.Letters.size());
     const std::size_t start = options.letters ? DrawStart(text, letters, windowRandom) : 0;
     const std::string_view plain = std::string_view(text.Letters).substr(start, letters);
@@ -259,21 +245,20 @@ WorksheetSheet MakeSheet(const WordedText& text, const Options& options, const C
 void RunWorksheet(const CommandContext& context) {
     const Options& options = context.options;
     const CipherSpec& cipher = *FindCipher(options.subcommand);
-    const std::optional<CipherKey> given = GivenKey(options, cipher);
-    CheckPeriodHint(options, cipher, given);
+    CheckPeriodHint(options, cipher);
     WordedText text;
     context.input.Read(text);
     CheckLetters(text, options);
 
-    WorksheetData data{TitleOf(options),
-                       &cipher,
-                       options.hint,
-                       options.seedGiven ? options.seed : DrawnSeed(),
-                       {}};
+    WorksheetData data;
+    data.Title = TitleOf(options);
+    data.Cipher = &cipher;
+    data.Hint = options.hint;
+    data.Seed = options.seedGiven ? options.seed : DrawnSeed();
     SplitMix64 pupils(data.Seed);
     for (int pupil = 0; pupil < options.pupils; ++pupil) {
         SplitMix64 random(pupils.Next());
-        data.Sheets.push_back(MakeSheet(text, options, cipher, given, random, data.Sheets));
+        data.Sheets.push_back(MakeSheet(text, options, cipher, random, data.Sheets));
     }
     const std::string page = WorksheetHtml(data, DecimalSeparatorOf(context));
     if (!options.seedGiven) {

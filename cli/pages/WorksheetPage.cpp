@@ -20,10 +20,10 @@ constexpr std::size_t LineBlocks = 10;
 constexpr std::size_t LineLetters = BlockLetters * LineBlocks;
 
 // Letters a pupil writes on one line of the lined room, by hand.
-constexpr std::size_t HandwrittenLineLetters = 45;
+constexpr std::size_t HandwrittenLineLetters = 50;
 constexpr std::size_t MinPlainLines = 3;
 
-constexpr int ShareDecimals = 1;
+constexpr int ShareDecimals = 2;
 
 // The letters in blocks of five, ten blocks to a line, each line an element of its own.
 std::string LetterLines(const Text& letters) {
