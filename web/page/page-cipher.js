@@ -93,15 +93,19 @@ const CipherSection = (function () {
     return { blocks: [], plain: ["--no-blocks"], spaces: ["--keep-spaces"] }[$("cipher-layout").value];
   }
 
-  // Whether the key (or its absence) suits the command's cipher: tried on the sample text, so
-  // that a failure can only be the key's; its message is shown beside the field.
-  // The field shows the answer of the latest check only (leaving the field checks it too).
+  // Whether the key (or its absence) suits the command's cipher, its message shown beside the
+  // field if not. A key is tried by enciphering the sample text; no key, by the command itself,
+  // where only a refusal of its arguments (exit status 2) is the key's: the sample need not be a
+  // text that the cipher could have made. The field shows the latest check's answer only
+  // (leaving the field checks it too).
   let checks = 0;
   async function keyAccepted(command) {
     const check = ++checks;
-    const run = await onSample([command, kindField().value].concat(keyOptions(), "--json"));
-    if (check === checks) showKeyProblem(run.status === 0 ? "" : (run.stderr || "").trim().split("\n")[0].replace(ToolPrefix, ""));
-    return run.status === 0;
+    const key = keyOptions();
+    const run = await onSample([key.length ? "encrypt" : command, kindField().value].concat(key, "--json"));
+    const refused = run.status === 2;
+    if (check === checks) showKeyProblem(refused ? (run.stderr || "").trim().split("\n")[0].replace(ToolPrefix, "") : "");
+    return !refused;
   }
 
   // Runs an action of a button: busy meanwhile, a failure said in the section's alert.

@@ -519,7 +519,7 @@ try {
     { cipher: "affine", key: "4,3", button: "#cipher-encrypt", args: ["encrypt", "affine", "--key", "4,3"] },
     { cipher: "vigenere", key: "", button: "#cipher-decrypt", args: ["decrypt", "vigenere"] },
   ];
-  await check("a refused key: letterstat-cli's message beside the field, the field invalid and focused, nothing run", async () => {
+  await check("a refused key: letterstat-cli's message beside the field, the field invalid and focused, nothing run; a good key deciphers", async () => {
     await setText(plain);
     await page.$eval("#cipher-result", (e) => e.replaceChildren());
     for (const c of refusedKeys) {
@@ -537,10 +537,16 @@ try {
       }));
       assert.deepEqual(state, { invalid: "true", described: [expected, state.described[1]], focused: true, result: "" }, c.cipher);
     }
-    await fill("#cipher-key", "Lehrer");
-    await page.keyboard.press("Tab");
-    await page.waitForFunction(() => !document.getElementById("cipher-key").hasAttribute("aria-invalid"), { timeout: 10000 });
+    // A good key clears the message, and deciphers a text that only its cipher could have made.
+    const adfgx = nativeJson(["encrypt", "adfgx", "--key", "GEHEIM,2,0,3,1"], plain).text;
+    await setText(adfgx);
+    await page.select("#cipher-kind", "adfgx");
+    await fill("#cipher-key", "GEHEIM,2,0,3,1");
+    await press("#cipher-decrypt");
+    await waitCipher();
+    assert.equal(await page.$eval("#cipher-key", (f) => f.hasAttribute("aria-invalid")), false);
     assert.equal(await page.$eval("#cipher-key-message", (e) => e.textContent), "");
+    assert.equal(await shownCipher(), nativeJson(["decrypt", "adfgx", "--key", "GEHEIM,2,0,3,1"], adfgx).text);
   });
 
   await check("Arbeitsblätter herunterladen: the worksheets of letterstat-cli, one sheet per pupil", async () => {
