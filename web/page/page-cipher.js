@@ -11,7 +11,7 @@ const CipherSection = (function () {
   const SampleText = "DIESERTEXTPRUEFTNURDENSCHLUESSELUNDSONSTNICHTS";
   const ToolPrefix = /^letterstat-cli:\s*/;
 
-  // {name, germanName, keyForms} of every cipher, in the program's order.
+  // {name, germanName, keyForms, keyword} of every cipher, in the program's order.
   let ciphers = [];
   // The key last drawn at random, so that a result under it can name its seed.
   let drawn = null;
@@ -24,7 +24,6 @@ const CipherSection = (function () {
 
   // Runs letterstat-cli on a text of its own rather than the current text.
   const onSample = (args) => W.ausfuehren(args, true, null, { namen: [], files: {}, input: SampleText });
-
   const noInput = { namen: [], files: {}, input: "" };
 
   // The ciphers of letterstat-cli's help, each with its German name (the first sentence), what
@@ -36,7 +35,7 @@ const CipherSection = (function () {
     for (const line of list.split("\n")) {
       const start = /^ {2}([a-z0-9]+) {2,}(\S.*)$/.exec(line);
       if (start) { entry = [start[1], start[2]]; described.set(entry[0], entry); }
-      else if (entry && /^ {3,}\S/.test(line) && !/^ {2}-/.test(line)) entry[1] += " " + line.trim();
+      else if (entry && /^ {3,}\S/.test(line)) entry[1] += " " + line.trim();
       else break;
     }
     return new Map(Array.from(described, ([name, [, text]]) => {
