@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ciphers/CipherTable.h"
+
+#include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace letterstat::cli {
 namespace {
@@ -132,6 +136,82 @@ TEST(OptionsTest, HelpListsEveryCommandOfTheTable) {
         EXPECT_EQ(FindCommand(command.name), &command);
     }
     EXPECT_EQ(FindCommand("count"), nullptr);
+}
+
+TEST(OptionsTest, HelpListsEveryCipherOfTheTable) {
+    const std::string help = HelpText();
+    for (const CipherSpec& cipher : CipherTable()) {
+        const std::size_t line = help.find("\n  " + std::string(cipher.Name) + " ");
+        ASSERT_NE(line, std::string::npos) << cipher.Name;
+        EXPECT_EQ(help.find_first_not_of(' ', line + 3 + cipher.Name.size()),
+                  help.find(std::string(cipher.GermanName) + ". ", line))
+            << cipher.Name;
+    }
+}
+
+// The key is read by the cipher named anywhere on the line, for every command that enciphers.
+TEST(OptionsTest, ReadsTheKeyWithTheCipherOfTheCommand) {
+    const auto before = ParseCommandLine({"--key", "d", "encrypt", "caesar"});
+    ASSERT_EQ(before.action, ParsedCommandLine::Action::Run) << before.usageError;
+    ASSERT_TRUE(before.options.cipherKey);
+    EXPECT_EQ(std::get<CaesarKey>(*before.options.cipherKey).Shift, 3);
+
+    const auto worksheet = ParseCommandLine({"worksheet", "vigenere", "--keyword=lemon", "a.txt"});
+    ASSERT_EQ(worksheet.action, ParsedCommandLine::Action::Run) << worksheet.usageError;
+    EXPECT_EQ(std::get<VigenereKey>(*worksheet.options.cipherKey).Word, "LEMON");
+    EXPECT_EQ(worksheet.options.files, std::vector<std::string>{"a.txt"});
+
+    const auto umlaut = ParseCommandLine({"decrypt", "vigenere", "--key", "K\xC3\xB6ln"});
+    ASSERT_EQ(umlaut.action, ParsedCommandLine::Action::Run) << umlaut.usageError;
+    EXPECT_EQ(std::get<VigenereKey>(*umlaut.options.cipherKey).Word,
+              std::get<VigenereKey>(*FindCipher("vigenere")->ReadKey("K\xF6ln").Key).Word);
+
+    const auto drawn = ParseCommandLine({"encrypt", "vigenere", "--seed", "7"});
+    EXPECT_FALSE(drawn.options.cipherKey);
+    EXPECT_TRUE(drawn.options.seedGiven);
+    EXPECT_EQ(drawn.options.seed, 7u);
+    // The worksheet draws its windows from the seed also where the key is given.
+    EXPECT_EQ(
+        ParseCommandLine({"worksheet", "caesar", "--key", "3", "--seed", "2", "a.txt"}).usageError,
+        "");
+    EXPECT_EQ(ParseCommandLine({"solve", "caesar", "--key", "3"}).usageError,
+              "Die Option --key gilt nicht für den Befehl solve.");
+}
+
+// --complete answers from the tables and settles the run, whatever follows it.
+TEST(OptionsTest, CompletionWordsComeFromTheTables) {
+    const auto lines = [](const std::vector<std::string>& arguments) {
+        const auto parsed = ParseCommandLine(arguments);
+        EXPECT_EQ(parsed.action, ParsedCommandLine::Action::Complete) << parsed.usageError;
+        std::vector<std::string> words;
+        std::istringstream stream(parsed.completion);
+        for (std::string word; std::getline(stream, word);) {
+            words.push_back(word);
+        }
+        return words;
+    };
+    std::vector<std::string> commands;
+    for (const CommandSpec& command : CommandTable()) {
+        commands.emplace_back(command.name);
+    }
+    EXPECT_EQ(lines({"--complete", "commands"}), commands);
+    std::vector<std::string> ciphers;
+    for (const CipherSpec& cipher : CipherTable()) {
+        ciphers.emplace_back(cipher.Name);
+    }
+    EXPECT_EQ(lines({"--complete", "kinds", "decrypt", "--bogus"}), ciphers);
+    EXPECT_EQ(lines({"--complete=kinds", "clean"}), std::vector<std::string>{});
+
+    const auto options = lines({"--complete", "options"});
+    const auto valued = lines({"--complete", "valued"});
+    for (const std::string_view name : {"--key", "--keep-spaces", "-o", "--help", "-h"}) {
+        EXPECT_NE(std::find(options.begin(), options.end(), name), options.end()) << name;
+    }
+    EXPECT_NE(std::find(valued.begin(), valued.end(), "--hint"), valued.end());
+    EXPECT_EQ(std::find(valued.begin(), valued.end(), "--no-blocks"), valued.end());
+    EXPECT_EQ(ParseCommandLine({"--complete", "files"}).usageError,
+              "Unbekannte Art von Wörtern für --complete: files (erlaubt sind commands, options, "
+              "valued und kinds).");
 }
 
 } // namespace
