@@ -140,8 +140,9 @@ TEST(OptionsTest, HelpListsEveryCommandOfTheTable) {
 
 TEST(OptionsTest, HelpListsEveryCipherOfTheTable) {
     const std::string help = HelpText();
+    const std::size_t section = help.find("\nVerschlüsseln (encrypt)");
     for (const CipherSpec& cipher : CipherTable()) {
-        const std::size_t line = help.find("\n  " + std::string(cipher.Name) + " ");
+        const std::size_t line = help.find("\n  " + std::string(cipher.Name) + " ", section);
         ASSERT_NE(line, std::string::npos) << cipher.Name;
         EXPECT_EQ(help.find_first_not_of(' ', line + 3 + cipher.Name.size()),
                   help.find(std::string(cipher.GermanName) + ". ", line))
