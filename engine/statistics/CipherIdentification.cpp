@@ -1,7 +1,9 @@
 #include "engine/statistics/CipherIdentification.h"
 
+#include "engine/ciphers/CipherTable.h"
 #include "engine/counting/LetterTally.h"
 #include "engine/quadgrams/QuadgramTable.h"
+#include "engine/solvers/AutokeySolver.h"
 #include "engine/statistics/LetterStatistics.h"
 
 #include <cmath>
@@ -68,6 +70,25 @@ bool LooksLikeAdfgx(const CipherFigures& f) {
 bool LooksLikePlayfair(const CipherFigures& f) {
     return f.Letters >= PlayfairLetters && f.EvenTexts && f.EqualPairs == 0 && f.LettersJ == 0 &&
            f.DistinctLetters <= 25;
+}
+
+// The best autokey plaintext: its quadgram score per quadgram and its keyword's length.
+void JudgeAutokey(std::span<const Text> texts, const QuadgramTable& quadgrams,
+                  const ReferenceTable& reference, CipherFigures& figures) {
+    const AutokeySolution solution = SolveAutokey(texts, reference, quadgrams, std::nullopt);
+    const CipherKey key = AutokeyKey{solution.Key};
+    double score = 0.0;
+    Number windows = 0;
+    for (const Text& text : texts) {
+        if (text.size() >= 4) {
+            score += quadgrams.Score(DecipherText(key, text));
+            windows += text.size() - 3;
+        }
+    }
+    if (windows > 0) {
+        figures.AutokeyQuadgramPerLetter = score / static_cast<double>(windows);
+        figures.AutokeyLength = solution.Length;
+    }
 }
 
 CipherFigures FiguresOf(std::span<const Text> texts, const QuadgramTable& quadgrams,
@@ -140,6 +161,11 @@ CipherIdentity IdentifyCipher(std::span<const Text> texts, const QuadgramTable& 
         identity.Kind = f.ChiSquarePerLetter && *f.ChiSquarePerLetter <= GermanChiSquarePerLetter
                             ? TextKind::Transposition
                             : TextKind::Monoalphabetic;
+    } else {
+        JudgeAutokey(texts, quadgrams, reference, identity.Figures);
+        if (f.AutokeyQuadgramPerLetter && *f.AutokeyQuadgramPerLetter >= AutokeyQuadgrams) {
+            identity.Kind = TextKind::Autokey;
+        }
     }
     return identity;
 }

@@ -76,7 +76,7 @@ inline constexpr double MonoalphabeticIoc = 0.052;
 inline constexpr double GermanChiSquarePerLetter = 1.0;
 inline constexpr Number AdfgxLetters = 20;
 inline constexpr Number PlayfairLetters = 40;
-inline constexpr double AutokeyQuadgrams = -5.4;
+inline constexpr double AutokeyQuadgrams = -6.0;
 
 // Judges the cleaned letters of the texts (capitals A to Z), each enciphered on its own: the
 // columns start again with each text and no quadgram spans two.

@@ -68,7 +68,8 @@ void ExpectKind(const std::string& what, TextKind kind,
                       << " Periode " << identity.Period.value_or(0) << " (soll " << period
                       << "), ioc " << Shown(f.Ioc) << ", chi/N " << Shown(f.ChiSquarePerLetter)
                       << ", Quadgramme " << Shown(f.QuadgramPerLetter) << ", Periode "
-                      << f.Period.value_or(0) << " Anstieg " << Shown(f.PeriodRise) << "\n";
+                      << f.Period.value_or(0) << " Anstieg " << Shown(f.PeriodRise)
+                      << ", Autokey " << Shown(f.AutokeyQuadgramPerLetter) << "\n";
         }
     }
     std::cout << what << ": " << right << " von " << windows << " Fenstern richtig\n";
@@ -124,6 +125,14 @@ TEST(CipherIdentificationRateTest, PlayfairAndAdfgx) {
                        return EncipherText(cipher.RandomKey(random), plain);
                    });
     }
+}
+
+// Autokey defeats the column coincidence; keywords of 3 to 12 letters.
+TEST(CipherIdentificationRateTest, Autokey) {
+    ExpectKind("Autokey", TextKind::Autokey, [](const Text& plain, SplitMix64& random, int&) {
+        const int length = 3 + static_cast<int>(random.Below(10));
+        return EncipherText(AutokeyKey{DistinctLetterKey(random, length)}, plain);
+    });
 }
 
 } // namespace
