@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Asks the bash completion of letterstat-cli for its words at a table of command lines, and checks
-# that it offers every command and option that the help names.
+# that it offers every command and option that the help names. The completion asks the program
+# on the path for its words, as it does when installed.
 # Usage: completion.sh COMPLETION_FILE LETTERSTAT_CLI
 set -uo pipefail
 completion=$1
 cli=$(realpath "$2")
 source "$(dirname "$0")/HelpWords.sh"
+PATH="$(dirname "$cli"):$PATH"
 source /usr/share/bash-completion/bash_completion
 source "$completion"
 
@@ -41,6 +43,10 @@ expect() {
 }
 
 commands="bigrams blocks chart clean freq identify kasiski ngrams report reference solve stats workbench"
+commands+=" encrypt decrypt worksheet"
+# The ciphers as the program's table names them.
+ciphers=$("$cli" --complete kinds encrypt)
+[ -n "$ciphers" ] || { echo "the program names no ciphers" >&2; exit 1; }
 expect "letterstat-cli " "$commands"
 expect "letterstat-cli b" "bigrams blocks"
 expect "letterstat-cli --e" "--encoding"
@@ -67,6 +73,22 @@ expect "letterstat-cli solve transposition --columns " ""
 expect "letterstat-cli solve vigenere " "alt.txt brief.txt texte"
 expect "letterstat-cli workbench -o " "alt.txt brief.txt texte"
 expect "letterstat-cli solve --reference " "de texte"
+expect "letterstat-cli encrypt " "$ciphers"
+expect "letterstat-cli decrypt " "$ciphers"
+expect "letterstat-cli worksheet " "$ciphers"
+expect "letterstat-cli e" "encrypt"
+expect "letterstat-cli w" "workbench worksheet"
+expect "letterstat-cli encrypt v" "vigenere"
+expect "letterstat-cli encrypt --keyword W a" "adfgx affine atbash autokey"
+expect "letterstat-cli --seed 3 decrypt --key 3 c" "caesar"
+expect "letterstat-cli encrypt --key " ""
+expect "letterstat-cli encrypt caesar --key 3 " "alt.txt brief.txt texte"
+expect "letterstat-cli encrypt vigenere --keep" "--keep-spaces"
+expect "letterstat-cli encrypt vigenere -o " "alt.txt brief.txt texte"
+expect "letterstat-cli worksheet --hint " "none frequencies period crib"
+expect "letterstat-cli worksheet playfair --hint=p" "period"
+expect "letterstat-cli worksheet --pupils " ""
+expect "letterstat-cli worksheet --title T --letters 40 c" "caesar"
 
 # Whatever the help names must be offered: the commands first, the options after a dash.
 for word in $(help_commands "$cli"); do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The man page of a program names every option and command that its --help names, and man finds
-# nothing to warn about in it.
+# nothing to warn about in it. A page with a section CHIFFREN has an entry there for every cipher
+# of the program's table.
 # Usage: man_page.sh PROGRAM MAN_PAGE
 set -uo pipefail
 program=$1
@@ -25,4 +26,15 @@ while read -r word; do
         failed=1
     fi
 done <<<"$words"
+if grep -q '^\.SH CHIFFREN' "$page"; then
+    section=$(sed -n '/^CHIFFREN/,/^OPTIONEN/p' <<<"$text")
+    ciphers=$("$program" --complete kinds encrypt)
+    [ -n "$ciphers" ] || { echo "$program names no ciphers" >&2; failed=1; }
+    for cipher in $ciphers; do
+        grep -qE "^ +${cipher}( |$)" <<<"$section" || {
+            echo "$page has no entry for the cipher $cipher under CHIFFREN" >&2
+            failed=1
+        }
+    done
+fi
 exit $failed
