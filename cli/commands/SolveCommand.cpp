@@ -11,12 +11,17 @@
 #include "cli/solve/SolverTable.h"
 #include "cli/solve/Solvers.h"
 #include "engine/ciphers/AffineSolver.h"
+#include "engine/ciphers/CipherTable.h"
 #include "engine/ciphers/SubstitutionKey.h"
 #include "engine/ciphers/TranspositionKey.h"
 #include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereDecryptor.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramScore.h"
+#include "engine/solvers/AdfgxSolver.h"
+#include "engine/solvers/AutokeySolver.h"
+#include "engine/solvers/BeaufortSolver.h"
+#include "engine/solvers/PlayfairSolver.h"
 #include "engine/words/GermanWords.h"
 
 #include <array>
@@ -178,7 +183,7 @@ void SolveSubstitutionCipher(const CommandContext& context, SolveResult& result)
     if (result.Letters > 0) {
         SubstitutionSettings settings;
         settings.Seed = options.seed;
-        settings.Seconds = options.seconds;
+        settings.Seconds = options.seconds.value_or(settings.Seconds);
         SubstitutionSolution solution =
             SolveSubstitution(input.Joined(), GermanQuadgrams(), GermanWords(), settings);
         key = solution.Key;
@@ -210,7 +215,7 @@ void SolveTranspositionCipher(const CommandContext& context, SolveResult& result
     if (result.Letters > 0) {
         TranspositionSettings settings;
         settings.Seed = options.seed;
-        settings.Seconds = options.seconds;
+        settings.Seconds = options.seconds.value_or(settings.Seconds);
         TranspositionSolution solution =
             SolveTransposition(input.Texts(), GermanQuadgrams(), options.columns, settings);
         for (Text& text : plaintexts) {
@@ -221,6 +226,110 @@ void SolveTranspositionCipher(const CommandContext& context, SolveResult& result
     WriteResult(
         context, result, [](char*, std::size_t) {}, [] {},
         [&](TextConsumer& consumer) { Replay(plaintexts, consumer); });
+}
+
+namespace {
+
+// Writes the held texts deciphered under the key through the cipher table.
+void WriteDeciphered(const CommandContext& context, SolveResult& result, const CipherKey& key,
+                     const CleanedTexts& input) {
+    std::vector<Text> plaintexts;
+    for (const Text& text : input.Texts()) {
+        plaintexts.push_back(DecipherText(key, text));
+    }
+    WriteResult(
+        context, result, [](char*, std::size_t) {}, [] {},
+        [&](TextConsumer& consumer) { Replay(plaintexts, consumer); });
+}
+
+// Refuses a ciphertext that the cipher cannot have made, before any search.
+void RequireCipherText(const CleanedTexts& input, bool (*fits)(const Text&),
+                       const std::string& message) {
+    for (const Text& text : input.Texts()) {
+        if (!fits(text)) {
+            throw CliFailure(message);
+        }
+    }
+}
+
+// The longest text, on which a search that cannot span texts finds the key for all of them.
+const Text& LongestText(const CleanedTexts& input) {
+    const Text* longest = &input.Texts().front();
+    for (const Text& text : input.Texts()) {
+        longest = text.size() > longest->size() ? &text : longest;
+    }
+    return *longest;
+}
+
+} // namespace
+
+// Beaufort: Vigenère's search on the negated letters of all the texts.
+void SolveBeaufortCipher(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    const CleanedTexts input = ReadAllLetters(context, result);
+    const ReferenceTable reference = ReferenceOfOption(options.reference);
+    result.Reference = reference.Name;
+    result.PeriodGiven = options.period.has_value();
+    if (result.Letters > 0) {
+        result.Found = SolveBeaufort(input.Texts(), reference, GermanQuadgrams(), options.period);
+    }
+    WriteDeciphered(context, result,
+                    result.Found ? FoundKey(*result.Found) : CipherKey(BeaufortKey{}), input);
+}
+
+// Autokey: the keyword's chains one at a time, then the quadgrams of the whole plaintext.
+void SolveAutokeyCipher(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    const CleanedTexts input = ReadAllLetters(context, result);
+    const ReferenceTable reference = ReferenceOfOption(options.reference);
+    result.Reference = reference.Name;
+    result.PeriodGiven = options.period.has_value();
+    if (result.Letters > 0) {
+        result.Found = SolveAutokey(input.Texts(), reference, GermanQuadgrams(), options.period);
+    }
+    WriteDeciphered(context, result,
+                    result.Found ? FoundKey(*result.Found) : CipherKey(AutokeyKey{}), input);
+}
+
+// Playfair: the square is sought on all the texts' pairs at once.
+void SolvePlayfairCipher(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    const CleanedTexts input = ReadAllLetters(context, result);
+    RequireCipherText(
+        input,
+        [](const Text& text) { return text.size() % 2 == 0 && text.find('J') == Text::npos; },
+        "Ein Playfair-Geheimtext hat in jeder Datei eine gerade Zahl von Buchstaben und kein J.");
+    result.Seed = options.seed;
+    if (result.Letters > 0) {
+        PlayfairSettings settings;
+        settings.Seed = options.seed;
+        settings.Seconds = options.seconds.value_or(settings.Seconds);
+        result.Found = SolvePlayfair(input.Joined(), GermanQuadgrams(), settings);
+    }
+    WriteDeciphered(context, result,
+                    result.Found ? FoundKey(*result.Found) : CipherKey(PlayfairKey{}), input);
+}
+
+// ADFGX: the order and the square are sought on the longest text and decipher every text.
+void SolveAdfgxCipher(const CommandContext& context, SolveResult& result) {
+    const Options& options = context.options;
+    const CleanedTexts input = ReadAllLetters(context, result);
+    RequireCipherText(
+        input,
+        [](const Text& text) {
+            return text.size() % 2 == 0 && text.find_first_not_of("ADFGX") == Text::npos;
+        },
+        "Ein ADFGX-Geheimtext besteht nur aus den Buchstaben A, D, F, G und X, in jeder Datei "
+        "eine gerade Zahl von ihnen.");
+    result.Seed = options.seed;
+    if (result.Letters > 0) {
+        AdfgxSettings settings;
+        settings.Seed = options.seed;
+        settings.Seconds = options.seconds.value_or(settings.Seconds);
+        result.Found = SolveAdfgx(LongestText(input), GermanQuadgrams(), GermanWords(), settings);
+    }
+    WriteDeciphered(context, result, result.Found ? FoundKey(*result.Found) : CipherKey(AdfgxKey{}),
+                    input);
 }
 
 void RunSolve(const CommandContext& context) {

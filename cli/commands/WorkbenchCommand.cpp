@@ -44,7 +44,7 @@ void RunWorkbench(const CommandContext& context) {
     data.Reference = ReferenceOfOption(options.reference);
     SubstitutionSettings settings;
     settings.Seed = options.seed;
-    settings.Seconds = options.seconds;
+    settings.Seconds = options.seconds.value_or(settings.Seconds);
     data.SolvedKey = SolveSubstitution(data.Cipher, GermanQuadgrams(), GermanWords(), settings).Key;
     WriteResult(context, WorkbenchHtml(data));
 }

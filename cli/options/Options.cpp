@@ -334,8 +334,9 @@ public:
                  ".");
         }
         if (result_.usageError.empty() && result_.options.period &&
-            result_.options.subcommand != "vigenere") {
-            Fail("Die Option --period gilt nur für solve vigenere.");
+            result_.options.subcommand != "vigenere" && result_.options.subcommand != "beaufort" &&
+            result_.options.subcommand != "autokey") {
+            Fail("Die Option --period gilt nur für solve vigenere, beaufort und autokey.");
         }
         if (result_.usageError.empty() && result_.options.columns &&
             result_.options.subcommand != "transposition") {

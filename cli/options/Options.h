@@ -40,7 +40,7 @@ struct Options {
     std::string subcommand;                   // what a command with kinds works on (solve caesar)
     std::optional<int> period;                // --period, from 1 to 20; unset: from the statistics
     std::uint64_t seed = 1;                   // --seed of the random restarts
-    double seconds = 2.0;                     // --seconds, the time budget of a search
+    std::optional<double> seconds;            // --seconds, the time budget of a search; unset: the solver's own
     std::optional<int> columns;               // --columns of a transposition, 2 to 20; unset: tried
     int maxPeriod = 20;                       // --max-period of kasiski, from 2 to 100
     bool seedGiven = false;                   // whether --seed was given (encrypt: else drawn)

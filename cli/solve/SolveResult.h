@@ -6,6 +6,10 @@
 #include "engine/ciphers/SubstitutionSolver.h"
 #include "engine/ciphers/TranspositionSolver.h"
 #include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/AdfgxSolver.h"
+#include "engine/solvers/AutokeySolver.h"
+#include "engine/solvers/BeaufortSolver.h"
+#include "engine/solvers/PlayfairSolver.h"
 #include "engine/statistics/LetterStatistics.h"
 
 #include <cstdint>
@@ -18,7 +22,8 @@ namespace letterstat::cli {
 // What one solver found: its own figures beside the key. A solver whose figures the result
 // writer does not know makes it fail to compile.
 using SolverFindings = std::variant<CaesarResult, VigenereSolution, SubstitutionSolution,
-                                    AffineSolution, TranspositionSolution>;
+                                    AffineSolution, TranspositionSolution, BeaufortSolution,
+                                    AutokeySolution, PlayfairSolution, AdfgxSolution>;
 
 // What solve found: the key of one kind of cipher, the decrypted letters and their score.
 struct SolveResult {
@@ -27,7 +32,7 @@ struct SolveResult {
     double Score = 0;                    // base-10 log-probability of the plaintext's quadgrams
     std::string Reference;               // name of the letter reference
     std::optional<SolverFindings> Found; // none without letters
-    bool PeriodGiven = false;            // vigenere: --period
+    bool PeriodGiven = false;            // vigenere, beaufort, autokey: --period
     bool ColumnsGiven = false;           // transposition: --columns
     std::uint64_t Seed = 0;              // of the searches
 };

@@ -63,10 +63,10 @@ void WriteJsonHead(const SolveResult& result, ResultTarget& file) {
     file.Write(",\"plaintext\":\"");
 }
 
-OrderedJson PeriodsJson(const VigenereSolution& vigenere) {
+OrderedJson PeriodsJson(const std::array<std::optional<double>, MaxPeriod>& coincidences) {
     OrderedJson periods = OrderedJson::array();
     for (int p = 1; p <= MaxPeriod; ++p) {
-        const auto& ioc = vigenere.Periods[p - 1];
+        const auto& ioc = coincidences[static_cast<std::size_t>(p - 1)];
         periods.push_back({{"period", p}, {"ioc", ioc ? OrderedJson(*ioc) : OrderedJson(nullptr)}});
     }
     return periods;
@@ -82,7 +82,7 @@ void AddFindingsJson(const SolveResult& result, OrderedJson& json) {
                    [&](const VigenereSolution& vigenere) {
                        json["period"] = vigenere.Period;
                        json["periodGiven"] = result.PeriodGiven;
-                       json["periods"] = PeriodsJson(vigenere);
+                       json["periods"] = PeriodsJson(vigenere.Periods);
                        json["refined"] = vigenere.Refined;
                    },
                    [&](const SubstitutionSolution& substitution) {
@@ -98,6 +98,36 @@ void AddFindingsJson(const SolveResult& result, OrderedJson& json) {
                        json["restarts"] = transposition.Restarts;
                        json["outOfTime"] = transposition.OutOfTime;
                    },
+                   [&](const BeaufortSolution& beaufort) {
+                       json["period"] = beaufort.Period;
+                       json["periodGiven"] = result.PeriodGiven;
+                       json["periods"] = PeriodsJson(beaufort.Periods);
+                       json["refined"] = beaufort.Refined;
+                   },
+                   [&](const AutokeySolution& autokey) {
+                       json["keywordLength"] = autokey.Length;
+                       json["keywordLengthGiven"] = result.PeriodGiven;
+                       OrderedJson lengths = OrderedJson::array();
+                       for (int m = 1; m <= MaxAutokeyLength; ++m) {
+                           const auto& value = autokey.Lengths[static_cast<std::size_t>(m - 1)];
+                           lengths.push_back({{"length", m},
+                                              {"quadgramPerLetter", value ? OrderedJson(*value)
+                                                                          : OrderedJson(nullptr)}});
+                       }
+                       json["lengths"] = lengths;
+                       json["refined"] = autokey.Refined;
+                   },
+                   [&](const PlayfairSolution& playfair) {
+                       json["seed"] = result.Seed;
+                       json["restarts"] = playfair.Restarts;
+                       json["outOfTime"] = playfair.OutOfTime;
+                   },
+                   [&](const AdfgxSolution& adfgx) {
+                       json["columns"] = adfgx.Key.Order.size();
+                       json["seed"] = result.Seed;
+                       json["restarts"] = adfgx.Restarts;
+                       json["outOfTime"] = adfgx.OutOfTime;
+                   },
                },
                *result.Found);
 }
@@ -110,7 +140,8 @@ void WriteJsonTail(const SolveResult& result, ResultTarget& file) {
     if (result.Found) {
         AddFindingsJson(result, json);
     }
-    if (result.Cipher == CipherKind::Caesar || result.Cipher == CipherKind::Vigenere) {
+    if (result.Cipher == CipherKind::Caesar || result.Cipher == CipherKind::Vigenere ||
+        result.Cipher == CipherKind::Beaufort || result.Cipher == CipherKind::Autokey) {
         json["reference"] = result.Reference;
     }
     file.Write(json.dump().substr(1) + '\n');
@@ -154,6 +185,44 @@ std::string TextKey(const SolveResult& result, const std::string& keyText) {
                                             : " (nach der Bewertung gew\xE4hlt)\n") +
                        RestartsLine(transposition.Restarts, transposition.OutOfTime);
             },
+            [&](const BeaufortSolution& beaufort) {
+                return "Schl\xFCssel: " + beaufort.Key + " (verschl\xFCsselt zu k \x96 p)\n" +
+                       "Periode: " + std::to_string(beaufort.Period) +
+                       (result.PeriodGiven ? " (vorgegeben)\n"
+                                           : " (nach der Bewertung der Schl\xFCssel)\n");
+            },
+            [&](const AutokeySolution& autokey) {
+                return "Schl\xFCssel: " + autokey.Key +
+                       " (Schl\xFCsselwort, danach der Klartext als Schl\xFCssel)\n" +
+                       "L\xE4nge: " + std::to_string(autokey.Length) +
+                       (result.PeriodGiven ? " (vorgegeben)\n"
+                                           : " (nach der Bewertung der Schl\xFCssel)\n");
+            },
+            [&](const PlayfairSolution& playfair) {
+                std::string rows;
+                for (std::size_t row = 0; row < 5; ++row) {
+                    rows += "  " +
+                            std::string(playfair.Key.Square.begin() + 5 * row,
+                                        playfair.Key.Square.begin() + 5 * row + 5) +
+                            "\n";
+                }
+                return "Schl\xFCssel: " + keyText + " (das Quadrat zeilenweise)\n" + rows +
+                       RestartsLine(playfair.Restarts, playfair.OutOfTime);
+            },
+            [&](const AdfgxSolution& adfgx) {
+                std::string rows = "    A D F G X\n";
+                for (std::size_t row = 0; row < 5; ++row) {
+                    rows += std::string("  ") + "ADFGX"[row] + " ";
+                    for (std::size_t column = 0; column < 5; ++column) {
+                        rows += std::string(" ") + adfgx.Key.Square.Square[5 * row + column];
+                    }
+                    rows += "\n";
+                }
+                return "Schl\xFCssel: " + keyText +
+                       " (das Quadrat zeilenweise, dann die Spalten in Lesereihenfolge, ab 0)\n" +
+                       rows + "Spalten: " + std::to_string(adfgx.Key.Order.size()) + "\n" +
+                       RestartsLine(adfgx.Restarts, adfgx.OutOfTime);
+            },
         },
         *result.Found);
 }
@@ -195,6 +264,10 @@ CipherKey FoundKey(const SolverFindings& found) {
             [](const TranspositionSolution& transposition) -> CipherKey {
                 return ColumnKey{transposition.Key};
             },
+            [](const BeaufortSolution& beaufort) -> CipherKey { return BeaufortKey{beaufort.Key}; },
+            [](const AutokeySolution& autokey) -> CipherKey { return AutokeyKey{autokey.Key}; },
+            [](const PlayfairSolution& playfair) -> CipherKey { return playfair.Key; },
+            [](const AdfgxSolution& adfgx) -> CipherKey { return adfgx.Key; },
         },
         found);
 }

@@ -10,12 +10,16 @@ namespace letterstat::cli {
 namespace {
 
 // A cipher that solve breaks is a row here and its pass in Solvers.h.
-constexpr std::array<SolverSpec, 5> Solvers{{
+constexpr std::array<SolverSpec, 9> Solvers{{
     {CipherKind::Caesar, SolveCaesar},
     {CipherKind::Vigenere, SolveVigenere},
     {CipherKind::Substitution, SolveSubstitutionCipher},
     {CipherKind::Affine, SolveAffineCipher},
     {CipherKind::Transposition, SolveTranspositionCipher},
+    {CipherKind::Beaufort, SolveBeaufortCipher},
+    {CipherKind::Autokey, SolveAutokeyCipher},
+    {CipherKind::Playfair, SolvePlayfairCipher},
+    {CipherKind::Adfgx, SolveAdfgxCipher},
 }};
 
 } // namespace

@@ -13,5 +13,9 @@ void SolveVigenere(const CommandContext& context, SolveResult& result);
 void SolveSubstitutionCipher(const CommandContext& context, SolveResult& result);
 void SolveAffineCipher(const CommandContext& context, SolveResult& result);
 void SolveTranspositionCipher(const CommandContext& context, SolveResult& result);
+void SolveBeaufortCipher(const CommandContext& context, SolveResult& result);
+void SolveAutokeyCipher(const CommandContext& context, SolveResult& result);
+void SolvePlayfairCipher(const CommandContext& context, SolveResult& result);
+void SolveAdfgxCipher(const CommandContext& context, SolveResult& result);
 
 } // namespace letterstat::cli
