@@ -25,6 +25,9 @@ constexpr std::size_t MinPlainLines = 3;
 
 constexpr int ShareDecimals = 2;
 
+// A solution of at most this many letters is kept on one page; a longer one runs on over pages.
+constexpr std::size_t KeptSolutionLetters = 1000;
+
 // The letters in blocks of five, ten blocks to a line, each line an element of its own.
 std::string LetterLines(const Text& letters) {
     std::string lines;
@@ -217,7 +220,8 @@ std::string SolutionHtml(const WorksheetData& data, std::size_t index) {
         picture += "</div>\n";
     }
     return FillPage(pagefiles::WorksheetSolutionSkeleton,
-                    {{"nummer", std::to_string(index + 1)},
+                    {{"lang", sheet.Plain.size() > KeptSolutionLetters ? " lang" : ""},
+                     {"nummer", std::to_string(index + 1)},
                      {"schluessel", EscapeMarkup(data.Cipher->KeyText(sheet.Key))},
                      {"erklaerung", EscapeMarkup(words.Sentence)},
                      {"schluesselbild", picture},
