@@ -22,7 +22,6 @@ void KeptSpacesLayout::NoteLetters(std::size_t n) {
         Words.emplace_back();
     }
     Words.back().Letters += n;
-    Place();
 }
 
 void KeptSpacesLayout::NoteGap(std::size_t lineBreaks) {
@@ -47,10 +46,14 @@ void KeptSpacesLayout::Place() {
             continue;
         }
         const std::size_t n = std::min(Words.front().Letters - Filled, Held.size() - HeldStart);
-        Target.Write(std::string_view(Held).substr(HeldStart, n));
+        Out.append(Held, HeldStart, n);
         Filled += n;
         HeldStart += n;
         Written += n;
+    }
+    if (!Out.empty()) {
+        Target.Write(Out);
+        Out.clear();
     }
     if (HeldStart == Held.size()) {
         Held.clear();
@@ -72,10 +75,10 @@ void KeptSpacesLayout::Finish() {
 
 void KeptSpacesLayout::WriteGap(std::size_t lineBreaks) {
     if (lineBreaks == 0) {
-        Target.Write(" ");
+        Out += ' ';
     }
     for (std::size_t i = 0; i < lineBreaks; ++i) {
-        Target.Write(LineBreak);
+        Out += LineBreak;
     }
 }
 

@@ -12,8 +12,8 @@ class ResultTarget;
 
 // Lays the letters of the result out in the words and lines of the input, for exercises solved by
 // hand: the word lengths are filled in order, and what is left when the input's words are full
-// (Playfair's fillers, ADFGX's two letters for one) goes at the end of the last word. The reader
-// of the input notes its words and gaps before the cipher gives out their letters.
+// (Playfair's fillers, ADFGX's two letters for one) goes at the end of the last word. Letters
+// that come before their words are noted are held until the next Add or Finish.
 class KeptSpacesLayout final : public LetterLayout {
 public:
     // lineBreak: what ends a line ("\n", or "\\n" inside a JSON string).
@@ -44,6 +44,7 @@ private:
     std::size_t Filled = 0; // letters written into the front word
     Text Held;              // letters not yet written, from HeldStart on
     std::size_t HeldStart = 0;
+    std::string Out; // what one placing writes, in one write
 };
 
 } // namespace letterstat::cli

@@ -13,8 +13,8 @@ class KeptSpacesLayout;
 
 // Cleans the input as clean does and keeps where its words and lines end: a run of blanks and
 // tabs between letters is one gap, each line break (LF, CR LF or CR) is kept, and nothing counts
-// before the first letter. The files are one text, one after the other. The letters go to the
-// cipher, the words and gaps to the layout, each word noted before its letters go on.
+// before the first letter; other bytes without letters leave no gap. The files are one text, one
+// after the other. The letters go to the cipher, the words and gaps to the layout.
 class SpacedLetterFeed final : public TextConsumer {
 public:
     SpacedLetterFeed(KeptSpacesLayout& layout, std::function<void(std::string_view)> addLetters);
@@ -25,9 +25,6 @@ public:
     Number CharactersRead() const { return Characters; }
 
 private:
-    // The letters that the bytes of a word turn into; bytes without letters leave no gap.
-    void AddWordBytes(std::string_view bytes);
-
     KeptSpacesLayout& Layout;
     std::function<void(std::string_view)> AddLetters;
     CleaningScratch Scratch;
