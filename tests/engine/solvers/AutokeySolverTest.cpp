@@ -86,6 +86,21 @@ TEST(AutokeySolverTest, RefinesTheKeyAsScoringTheWholePlaintextWould) {
     }
 }
 
+// A letter that changes sends the ascent back to the chains up to three before it. The one window
+// of a four-letter text lies within a seven-letter keyword: chain 0 first turns W into D, then
+// chain 3 turns Y into Z, after which chain 0 does better with F.
+TEST(AutokeySolverTest, RefinementSweepsAgainTheChainsThatShareAWindowWithAChangedOne) {
+    const QuadgramCount counts[] = {{"DBCY", 1}, {"DBCZ", 2}, {"FBCZ", 3}};
+    const QuadgramTable table(counts);
+    const std::vector<Text> texts{"WBCY"};
+    Text literal = "AAAAAAA";
+    EXPECT_TRUE(LiteralRefine(literal, texts, table));
+    EXPECT_EQ(literal, "RAAZAAA");
+    Text refined = "AAAAAAA";
+    EXPECT_TRUE(RefineAutokeyKey(refined, texts, table));
+    EXPECT_EQ(refined, "RAAZAAA");
+}
+
 // The published keyword on 300 letters, and keywords from one letter to the longest, down to
 // about 12 letters a chain and up past the letters on which the lengths are compared; the
 // plaintext comes back through the cipher table.
