@@ -20,7 +20,10 @@ const char* const Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 CipherKey KeyOf(CipherKind kind, std::string_view text) {
     const KeyReading reading = CipherOf(kind).ReadKey(text);
     EXPECT_TRUE(reading.Key.has_value()) << text << ": " << reading.Problem;
-    return reading.Key.value_or(CipherKey{});
+    if (!reading.Key) {
+        return CaesarKey{};
+    }
+    return *reading.Key;
 }
 
 // The text streamed through in the given pieces.
