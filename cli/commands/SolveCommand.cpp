@@ -304,7 +304,7 @@ void SolvePlayfairCipher(const CommandContext& context, SolveResult& result) {
         PlayfairSettings settings;
         settings.Seed = options.seed;
         settings.Seconds = options.seconds.value_or(settings.Seconds);
-        result.Found = SolvePlayfair(input.Joined(), GermanQuadgrams(), settings);
+        result.Found = SolvePlayfair(input.Joined(), GermanQuadgrams(), GermanWords(), settings);
     }
     WriteDeciphered(context, result,
                     result.Found ? FoundKey(*result.Found) : CipherKey(PlayfairKey{}), input);
