@@ -2,11 +2,13 @@
 
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/QuadgramTable.h"
+#include "engine/words/WordTable.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -187,7 +189,8 @@ class SquareSearch {
 public:
     SquareSearch(std::vector<std::uint8_t> cipher, const QuadgramTable& table,
                  const PlayfairSettings& settings)
-        : Cipher(std::move(cipher)), Plain(Cipher.size()), Read(Cipher.size()), Quadgrams(table),
+        : Cipher(std::move(cipher)), Plain(Cipher.size()), Read(Cipher.size()),
+          Letters(Cipher.size()), Best(Cipher.size() + 1), Quadgrams(table),
           Levels(Quadgrams.Values()), Random(settings.Seed), Now(settings.Now),
           Deadline(Now() + std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(Budget(settings.Seconds)))),
@@ -233,6 +236,7 @@ public:
         }
         const std::uint8_t* read = Read.data();
         const std::size_t kept = DropFillers(plain, n, Read.data());
+        Kept = kept;
         const std::uint8_t* levels = Levels;
         // Two sums, so that the additions need not wait for each other's loads.
         int even = 0, odd = 0;
@@ -279,7 +283,32 @@ public:
     // Takes every letter swap, row swap, column swap and reflection that raises the score until
     // none does; false if the time ran out.
     bool Climb(Square& square, int& score) {
+        double value = Score(square);
+        const bool finished = ClimbBy(
+            square, value, [&](const Square& tried) { return static_cast<double>(Score(tried)); });
         score = Score(square);
+        return finished;
+    }
+
+    // The quadgram score plus the word score of the plaintext without its fillers: both are
+    // base-10 log-probabilities, so the sum scores the text under both models at once.
+    double CombinedScore(const Square& square, const WordTable& words) {
+        const double quadgrams = Score(square) * Quadgrams.StepValue();
+        for (std::size_t i = 0; i < Kept; ++i) {
+            Letters[i] = static_cast<std::uint8_t>(Capital(Read[i]) - 'A');
+        }
+        return quadgrams + words.ScoreLetters(Letters.data(), Kept, Best.data());
+    }
+
+    // Climbs as Climb does by the combined score; false if the time ran out.
+    bool Polish(Square& square, double& combined, const WordTable& words) {
+        combined = CombinedScore(square, words);
+        return ClimbBy(square, combined,
+                       [&](const Square& tried) { return CombinedScore(tried, words); });
+    }
+
+private:
+    template <typename Value> bool ClimbBy(Square& square, double& score, Value value) {
         bool improved = true;
         while (improved) {
             if (!TimeLeft()) {
@@ -287,8 +316,8 @@ public:
             }
             improved = false;
             const auto keep = [&](const Square& tried) {
-                const int next = Score(tried);
-                if (next > score) {
+                const double next = value(tried);
+                if (next > score + 1e-9) {
                     square = tried;
                     score = next;
                     improved = true;
@@ -318,7 +347,6 @@ public:
         return true;
     }
 
-private:
     // Copies the plaintext to read without the letters that look like fillers: an X between
     // two equal letters, a Q between two X and the filler of the last pair. A filler is rare in
     // the language, so a square that reads it as a common letter would score above the true
@@ -374,9 +402,12 @@ private:
         }
     }
 
-    std::vector<std::uint8_t> Cipher; // the cipher pairs, letter by letter
-    std::vector<std::uint8_t> Plain;  // their plaintext under the square being scored
-    std::vector<std::uint8_t> Read;   // the plaintext without what looks like fillers
+    std::vector<std::uint8_t> Cipher;  // the cipher pairs, letter by letter
+    std::vector<std::uint8_t> Plain;   // their plaintext under the square being scored
+    std::vector<std::uint8_t> Read;    // the plaintext without what looks like fillers
+    std::size_t Kept = 0;              // the letters of Read
+    std::vector<std::uint8_t> Letters; // Read as 0 for A to 25 for Z, for the word score
+    std::vector<double> Best;          // room for the word score's best readings
     SquareQuadgrams Quadgrams;
     const std::uint8_t* Levels;
     SplitMix64 Random;
@@ -387,12 +418,12 @@ private:
     double Hopeless;    // a loss so large that its chance, below e^-40, is not drawn for
 };
 
-// Of the 25 squares that encipher alike (each row and each column shifted round), the one whose
-// letters read most often in alphabetical order, as the rest of the alphabet after a keyword
-// does; on a tie the first in alphabetical order.
+// Of the 25 squares that encipher alike (each row and each column shifted round), the one that
+// ends in the longest run of letters in alphabetical order, as a keyword square ends in the rest
+// of the alphabet; then the one with the most neighbours in that order, then the first in it.
 Square Canonical(const Square& square) {
     Square best = square;
-    int bestRising = -1;
+    std::pair<int, int> bestOrder{-1, -1};
     for (int down = 0; down < Side; ++down) {
         for (int right = 0; right < Side; ++right) {
             Square shifted{};
@@ -402,17 +433,44 @@ Square Canonical(const Square& square) {
                 shifted[static_cast<std::size_t>(place)] =
                     square[static_cast<std::size_t>(row * Side + column)];
             }
+            int tail = 1;
+            while (tail < Places && shifted[Places - tail - 1] < shifted[Places - tail]) {
+                ++tail;
+            }
             int rising = 0;
             for (std::size_t place = 1; place < Places; ++place) {
                 rising += shifted[place] > shifted[place - 1] ? 1 : 0;
             }
-            if (rising > bestRising || (rising == bestRising && shifted < best)) {
+            const std::pair<int, int> order{tail, rising};
+            if (order > bestOrder || (order == bestOrder && shifted < best)) {
                 best = shifted;
-                bestRising = rising;
+                bestOrder = order;
             }
         }
     }
     return best;
+}
+
+// A walk's top: its square and quadgram score.
+struct Top {
+    Square Key;
+    int Score;
+};
+
+// Keeps the room best tops of distinct scores, best first.
+void KeepTop(std::vector<Top>& tops, const Top& top, std::size_t room) {
+    for (const Top& kept : tops) {
+        if (kept.Score == top.Score) {
+            return;
+        }
+    }
+    const auto place = std::find_if(tops.begin(), tops.end(),
+                                    [&](const Top& kept) { return kept.Score < top.Score; });
+    room = std::max<std::size_t>(room, 1);
+    if (static_cast<std::size_t>(place - tops.begin()) < room) {
+        tops.insert(place, top);
+        tops.resize(std::min(tops.size(), room));
+    }
 }
 
 PlayfairKey ToKey(const Square& square) {
@@ -426,7 +484,7 @@ PlayfairKey ToKey(const Square& square) {
 } // namespace
 
 PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable& table,
-                               const PlayfairSettings& settings) {
+                               const WordTable& words, const PlayfairSettings& settings) {
     PlayfairSolution solution;
     std::vector<std::uint8_t> cipher = CipherLetters(ciphertext);
     Square best = AlphabetSquare();
@@ -436,6 +494,7 @@ PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable&
     }
     SquareSearch search(std::move(cipher), table, settings);
     int bestScore = 0;
+    std::vector<Top> tops;
     unsigned reached = 0; // runs that ended on the best score
     while (solution.Restarts < settings.MostRuns && reached < settings.ConfirmingRuns) {
         if (solution.Restarts > 0 && !search.TimeLeft()) {
@@ -446,6 +505,7 @@ PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable&
         int score = 0;
         const bool finished = search.Walk(square, score) && search.Climb(square, score);
         ++solution.Restarts;
+        KeepTop(tops, {square, score}, settings.PolishedTops);
         if (solution.Restarts == 1 || score > bestScore) {
             best = square;
             bestScore = score;
@@ -456,6 +516,20 @@ PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable&
         if (!finished) {
             solution.OutOfTime = true;
             break;
+        }
+    }
+    // The tops polished on quadgrams and words while there is time, the rest only scored so.
+    double bestCombined = -std::numeric_limits<double>::infinity();
+    for (Top& top : tops) {
+        double combined = 0;
+        if (solution.OutOfTime) {
+            combined = search.CombinedScore(top.Key, words);
+        } else if (!search.Polish(top.Key, combined, words)) {
+            solution.OutOfTime = true;
+        }
+        if (combined > bestCombined) {
+            best = top.Key;
+            bestCombined = combined;
         }
     }
     const Square canonical = Canonical(best);

@@ -10,6 +10,7 @@
 namespace letterstat {
 
 class QuadgramTable;
+class WordTable;
 
 // How long and from where the search for a Playfair square runs.
 struct PlayfairSettings {
@@ -19,6 +20,7 @@ struct PlayfairSettings {
     double Temperature = 0.05;   // of the walks, per letter, in base-10 log-probability
     unsigned ConfirmingRuns = 3; // walks ending on the best score that end the search
     unsigned MostRuns = 25;      // walks that end the search in any case
+    unsigned PolishedTops = 8;   // the best tops of distinct scores climbed on with words
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };
 
@@ -33,6 +35,6 @@ struct PlayfairSolution {
 // Breaks Playfair: the square whose plaintext has the highest quadgram score, sought by simulated
 // annealing from random squares.
 PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable& table,
-                               const PlayfairSettings& settings);
+                               const WordTable& words, const PlayfairSettings& settings);
 
 } // namespace letterstat
