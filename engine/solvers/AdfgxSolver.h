@@ -41,14 +41,18 @@ struct AdfgxSolution {
 
 // Breaks ADFGX from the letters A, D, F, G and X of the text (other bytes are skipped, an odd
 // last letter too). First the column order: under the right one the coordinate pairs are a
-// simple substitution of German, so their 25 counts are as uneven as German letters; every number
+// simple substitution of German, so their 25 counts are as uneven as German letters. Every number
 // of columns from 2 to 12 that leaves two rows is scored by the counts' log-likelihood under the
-// German letter shares matched by rank, every order tried up to ExhaustiveColumns and hill-climbed
-// above, and numbers of columns compared by that score plus the log-probability of one order among
-// n!. With an even number of columns the pairs of columns can be read in any order without
-// changing a count, so those arrangements are told apart by the repeated bigrams and trigrams of
-// the symbols, then by the quadgrams under the square found. The square is found by the
-// substitution solver on the pairs as the letters A to Y.
+// German letter shares matched by rank: every order tried up to ExhaustiveColumns, hill climbs
+// above (from random orders and from the best one shaken), and numbers of columns compared by
+// that score plus the log-probability of one order among n!. Some orders read the same pairs in
+// another order: with an even number of columns the pairs of columns in any order, with an odd
+// number the columns turned round, the text then moved by some letters. Of these the one whose
+// symbols repeat their bigrams and trigrams most is solved as a substitution of the letters A to
+// Y (the square, by the substitution solver), then the one that reads best under that square by
+// the chain of quadgram followers and the words wins, solved anew if it is another text. The best
+// Contenders numbers of columns within ContenderMargin are solved so, the best plaintext by chain
+// and words giving the key.
 AdfgxSolution SolveAdfgx(std::string_view ciphertext, const QuadgramTable& table,
                          const WordTable& words, const AdfgxSettings& settings);
 
