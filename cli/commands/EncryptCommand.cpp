@@ -1,5 +1,6 @@
 #include "cli/cipher/BlockLines.h"
 #include "cli/cipher/CipherResultJson.h"
+#include "cli/cipher/DrawnSeed.h"
 #include "cli/cipher/KeptSpacesLayout.h"
 #include "cli/cipher/SpacedLetterFeed.h"
 #include "cli/commands/Builtins.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -29,13 +29,6 @@ struct RunKey {
     CipherKey Key;
     std::optional<std::uint64_t> Seed;
 };
-
-// A seed from the system's random source: two 32-bit draws.
-std::uint64_t DrawnSeed() {
-    std::random_device source;
-    const std::uint64_t high = source();
-    return (high << 32) | static_cast<std::uint32_t>(source());
-}
 
 // The parser has read a given key, and refused decrypt without one where the cipher has keys.
 RunKey KeyOfRun(const Options& options, const CipherSpec& cipher) {

@@ -2,8 +2,10 @@
 
 #include "cli/commands/CommandTable.h"
 #include "cli/encoding/Encoding.h"
+#include "cli/formats/CipherTableJson.h"
 #include "cli/options/CompletionWords.h"
 #include "cli/output/MessageText.h"
+#include "cli/solve/SolverTable.h"
 #include "engine/ciphers/CipherTable.h"
 
 #include <algorithm>
@@ -333,14 +335,11 @@ public:
             Fail("Der Befehl " + std::string(command_->name) + " braucht die Art: " + KindList() +
                  ".");
         }
-        if (result_.usageError.empty() && result_.options.period &&
-            result_.options.subcommand != "vigenere" && result_.options.subcommand != "beaufort" &&
-            result_.options.subcommand != "autokey") {
-            Fail("Die Option --period gilt nur für solve vigenere, beaufort und autokey.");
+        if (result_.usageError.empty() && result_.options.period) {
+            RequireSolverReads(Option::Period, "--period");
         }
-        if (result_.usageError.empty() && result_.options.columns &&
-            result_.options.subcommand != "transposition") {
-            Fail("Die Option --columns gilt nur für solve transposition.");
+        if (result_.usageError.empty() && result_.options.columns) {
+            RequireSolverReads(Option::Columns, "--columns");
         }
         if (result_.usageError.empty() && result_.options.command == "kasiski") {
             ApplyKasiskiDefaults();
@@ -364,6 +363,12 @@ private:
                                         : std::optional<std::string>(argument.substr(equals + 1));
         if (name == "--complete") {
             Complete(inlineValue);
+            return true;
+        }
+        if (name == "--ciphers" && !inlineValue) {
+            // The cipher table for the page, hidden from the help as --complete is.
+            result_.action = ParsedCommandLine::Action::Complete;
+            result_.completion = CipherTableJson();
             return true;
         }
         if (name == "--help" || name == "-h" || name == "--version") {
@@ -456,6 +461,15 @@ private:
                      std::string(command_->name) + ".");
                 return;
             }
+        }
+    }
+
+    // An option that only some solvers read is refused for the others.
+    void RequireSolverReads(Option option, const std::string& name) {
+        const SolverSpec* solver =
+            result_.options.command == "solve" ? FindSolver(result_.options.subcommand) : nullptr;
+        if (solver == nullptr || !solver->options.Has(option)) {
+            Fail("Die Option " + name + " gilt nur für solve " + SolversReading(option) + ".");
         }
     }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/commands/CommandContext.h"
+#include "cli/options/OptionSet.h"
 #include "engine/ciphers/CipherKey.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace letterstat::cli {
@@ -14,6 +16,8 @@ struct SolveResult;
 struct SolverSpec {
     CipherKind Kind;
     void (*solve)(const CommandContext& context, SolveResult& result);
+    OptionSet options;          // which of --period, --columns, --seed and --seconds it reads
+    double (*defaultSeconds)(); // the time budget of its search without --seconds; none: null
 };
 
 // Every solver, in the order of the help text.
@@ -24,5 +28,9 @@ std::span<const std::string_view> SolverNames();
 
 // The solver of a cipher of that name, or none.
 const SolverSpec* FindSolver(std::string_view name);
+
+// The names of the solvers that read the option, as a German list: "vigenere, beaufort und
+// autokey".
+std::string SolversReading(Option option);
 
 } // namespace letterstat::cli

@@ -423,3 +423,34 @@ TEST(CliSolveTest, ReportShowsTheBreaksThatReadAsGerman) {
 }
 
 } // namespace
+
+// The page offers the ciphers as the program lists them: every cipher that encrypt takes, with
+// a solver exactly where solve takes it, and the options that solver reads.
+TEST(CliSolveTest, ListsItsCiphersForThePage) {
+    const auto listed = RunCli(std::vector<std::string>{"--ciphers"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const Json ciphers = Json::parse(listed.out);
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            words.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return words;
+    };
+    const auto encrypt = lines(RunCli(std::vector<std::string>{"--complete", "kinds", "encrypt"}).out);
+    const auto solve = lines(RunCli(std::vector<std::string>{"--complete", "kinds", "solve"}).out);
+    ASSERT_EQ(ciphers.size(), encrypt.size());
+    std::set<std::string> solved;
+    for (std::size_t i = 0; i < ciphers.size(); ++i) {
+        EXPECT_EQ(ciphers[i]["name"], encrypt[i]);
+        EXPECT_FALSE(ciphers[i]["germanName"].get<std::string>().empty());
+        if (!ciphers[i]["solve"].is_null()) {
+            solved.insert(ciphers[i]["name"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(solved, std::set<std::string>(solve.begin(), solve.end()));
+    EXPECT_EQ(ciphers[3]["name"], "vigenere");
+    EXPECT_EQ(ciphers[3]["solve"], Json({{"options", {"--period"}}, {"seconds", nullptr}}));
+}
