@@ -96,7 +96,7 @@ Square AlphabetSquare() {
     return square;
 }
 
-// The rearrangements of a square that annealing tries; a swap of two letters most often.
+// The rearrangements of a square that a walk tries; a swap of two letters most often.
 void SwapPlaces(Square& square, int a, int b) {
     std::swap(square[static_cast<std::size_t>(a)], square[static_cast<std::size_t>(b)]);
 }
@@ -183,7 +183,7 @@ private:
     double Step = 1;
 };
 
-// The search: annealing runs from random squares, each ended by a climb to its top. Letters are
+// The search: walks from random squares, each ended by a climb to its top. Letters are
 // numbered 0 to 24 in the alphabet without J.
 class SquareSearch {
 public:
