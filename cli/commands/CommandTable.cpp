@@ -97,11 +97,10 @@ constexpr std::array<CommandSpec, 16> Commands{{
      OptionSet{Option::Encoding, Option::DecimalSeparator, Option::Reference, Option::OutputFile},
      0},
     {"solve", RunSolve,
-     "bricht eine Caesar-, Vigenère- oder einfache Substitutionschiffre, eine affine Chiffre\n"
-     "oder eine Spaltentransposition der bereinigten Buchstaben aller DATEIen mit der\n"
-     "deutschen Statistik und gibt Schlüssel, Klartext und Bewertung aus:\n"
-     "solve caesar|vigenere|substitution|affine|transposition [--period P] [--columns N]\n"
-     "[--seed S] [--seconds T] [--reference de|TABELLE.json] [-o DATEI] DATEI...",
+     "bricht eine klassische Chiffre der bereinigten Buchstaben aller DATEIen mit der\n"
+     "deutschen Statistik und gibt Schlüssel, Klartext und Bewertung aus (die Chiffren unter\n"
+     "Brechen): solve CHIFFRE [--period P] [--columns N] [--seed S] [--seconds T]\n"
+     "[--reference de|TABELLE.json] [-o DATEI] DATEI...",
      OptionSet{Option::Json, Option::Encoding, Option::DecimalSeparator, Option::Reference,
                Option::OutputFile, Option::Period, Option::Seed, Option::Seconds, Option::Columns},
      0, SolverNames},

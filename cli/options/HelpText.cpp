@@ -3,10 +3,12 @@
 #include "cli/cipher/BlockLines.h"
 #include "cli/commands/CommandTable.h"
 #include "cli/options/Options.h"
+#include "cli/solve/SolverTable.h"
 #include "engine/ciphers/CipherTable.h"
 #include "engine/kernels/KernelLevel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace letterstat::cli {
@@ -57,53 +59,31 @@ Summe der log10-Wahrscheinlichkeiten der Quadgramme des Klartextes nach der eing
 Quadgrammtafel (höher ist deutscher); sie folgt dem Klartext. caesar und vigenere lesen eine
 reguläre Datei zweimal, erst zum Zählen, dann für den Klartext, und halten so nichts von ihr im
 Speicher; aus einer Pipe halten sie die bereinigten Buchstaben.
-  caesar                 die Verschiebung k mit dem kleinsten Chi-Quadrat gegen die Referenz
-  vigenere               je Periode 1 bis 20 (mindestens 4 Buchstaben je Spalte) ein Schlüssel:
-                         jeder Buchstabe die Caesar-Verschiebung seiner Spalte (A = 0), dann mit den
-                         Quadgrammen verbessert. Gewählt wird die Periode, deren Schlüssel den
-                         ersten 2000 Buchstaben der ersten Datei die höchste mittlere Bewertung je
-                         Quadgramm gibt, abzüglich 0,05 je Schlüsselbuchstabe; ein Schlüssel, der
-                         sich wiederholt, zählt mit seiner kürzeren Periode. Hat jede Spalte jeder
-                         Periode 40 Buchstaben, werden nur die Perioden bewertet, deren mittlere
-                         Spaltenkoinzidenz höchstens 0,020 unter der höchsten liegt. Der gewählte
-                         Schlüssel wird dann an den ersten 10.000 Buchstaben verbessert
-  substitution           Bergsteigen mit zufälligen Neustarts auf den Quadgrammen, die besten
-                         Gipfel weiter auf Quadgrammen und deutschen Wörtern; Schlüssel:
-                         26 Buchstaben, der i-te ist der Klartextbuchstabe des i-ten
-                         Geheimbuchstabens
-  affine                 alle 312 Schlüssel (a, b) mit x -> (a·x + b) mod 26 (A = 0), a teilerfremd
-                         zu 26: der Klartext mit der höchsten Bewertung gewinnt (bei Gleichstand
-                         das kleinste a, dann das kleinste b)
-  transposition          Spaltentransposition: der Klartext zeilenweise in N Spalten geschrieben
-                         (die letzte Zeile darf kürzer sein, ihre Buchstaben stehen in den ersten
-                         Spalten), spaltenweise in der Reihenfolge des Schlüssels gelesen; der
-                         Schlüssel ist die Liste der Klartextspalten in Lesereihenfolge (ab 0).
-                         Ohne --columns wird jedes N von 2 bis 20 mit mindestens 3 Zeilen
-                         versucht; es gewinnt die höchste Bewertung abzüglich log10 N! (der
-                         Wahrscheinlichkeit einer Reihenfolge unter allen N!, damit viele Spalten
-                         über wenigen Zeilen nicht allein durch die Zahl ihrer Reihenfolgen
-                         gewinnen). Bis 8 Spalten werden
-                         alle Reihenfolgen versucht, darüber Bergsteigen mit Neustarts (Tausch
-                         und Verschieben von Spalten und Spaltenfolgen); die beste Reihenfolge
-                         wird zuletzt nach der Wahrscheinlichkeit jedes Buchstabens nach den
-                         drei vor ihm verfeinert, damit ein um einen Buchstaben verschobener
-                         Klartext nicht den richtigen schlägt; die Buchstaben jeder
-                         DATEI sind für sich in Spalten geschrieben
-  --period P             die Periode bei vigenere vorgeben (1 bis 20)
+)help";
+
+constexpr const char* ExplanationOptions =
+    R"help(  --period P             die Periode bei vigenere und beaufort, die Länge des Schlüsselworts bei
+                         autokey vorgeben (1 bis 20)
   --columns N            die Zahl der Spalten bei transposition vorgeben (2 bis 20)
   --seed S               Startwert der Neustarts (Vorgabe 1): gleicher Startwert, gleiche Suche,
                          solange die Zeit reicht
-  --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe 2)
+  --seconds T            Zeitrahmen der Suche in Sekunden (Vorgabe: siehe oben)
   --reference de|TABELLE.json  die Buchstabenreferenz von caesar, vigenere und workbench
   -o DATEI               das Ergebnis in DATEI statt auf die Standardausgabe schreiben
-  JSON von solve: {"cipher": "vigenere", "key": "KRYPTO", "plaintext": "...", "score": x,
-                   "letters": N, ...}; key ist bei caesar die Zahl k (dazu "keyLetter" und
-                   "chiSquares"), bei vigenere die Buchstaben (dazu "period", "periodGiven",
+  JSON von solve: {"cipher": "vigenere", "key": "KRYPTO", "keyText": "KRYPTO", "plaintext": "...",
+                   "score": x, "letters": N, ...}; keyText ist der Schlüssel, wie decrypt --key
+                   ihn liest; key ist bei caesar die Zahl k (dazu "keyLetter" und "chiSquares"),
+                   bei vigenere und beaufort die Buchstaben (dazu "period", "periodGiven",
                    "periods": [{"period": p, "ioc": x}, ...], "refined", "reference"), bei
-                   substitution die 26 Buchstaben (dazu "seed", "restarts", "outOfTime"), bei
-                   affine {"a": a, "b": b}, bei transposition die Liste der Spalten (dazu
-                   "columns", "columnsGiven", "seed", "restarts", "outOfTime"); ohne
-                   Buchstaben sind key und score null.
+                   autokey das Schlüsselwort (dazu "keywordLength", "keywordLengthGiven",
+                   "lengths": [{"length": m, "quadgramPerLetter": x}, ...], "refined",
+                   "reference"), bei substitution die 26 Buchstaben (dazu "cipherAlphabet",
+                   "seed", "restarts", "outOfTime"), bei affine {"a": a, "b": b}, bei
+                   transposition die Liste der Spalten (dazu "columns", "columnsGiven", "seed",
+                   "restarts", "outOfTime"), bei playfair die 25 Buchstaben des Quadrats (dazu
+                   "seed", "restarts", "outOfTime"), bei adfgx {"square": "...", "order": [...]}
+                   (dazu "columns", "seed", "restarts", "outOfTime"); ohne Buchstaben sind key,
+                   keyText und score null.
 workbench schreibt eine Seite ohne Verweise nach außen (CSS und JavaScript eingebettet), die auch
 offline aus einer Datei läuft: Geheimtext in Fünferblöcken mit der Entschlüsselung darunter, die
 Anteile neben denen der Referenz, 26 Felder für die Zuordnung, die Bi- und Trigramme und die
@@ -194,18 +174,27 @@ mindestens 20 Buchstaben in jeder Spalte der Anstieg (C − ioc·P) / sqrt(ioc·
 den gleichen und P allen Paaren von Buchstaben derselben Spalte: period ist die Periode des
 größten Anstiegs (periodRise), periodIoc die mittlere Koinzidenz ihrer Spalten. Die Regeln, in
 dieser Reihenfolge:
+  0. nur A, D, F, G und X, mindestens 20 Buchstaben  adfgx (otherThanAdfgx = 0)
   1. quadgramPerLetter ≥ −5,4                       plaintext (deutscher Klartext)
-  2. periodRise ≥ 5,0                               periodic, mit period als Periode
-  3. ioc ≥ 0,052 und chiSquarePerLetter ≤ 1,0       transposition (deutsche Anteile, umgestellt)
+  2. gerade Zahl in jeder DATEI, equalPairs = 0, lettersJ = 0, distinctLetters ≤ 25,
+     mindestens 40 Buchstaben                       playfair (kein Paar aus zwei gleichen)
+  3. periodRise ≥ 5,0                               periodic, mit period als Periode
+  4. ioc ≥ 0,052 und chiSquarePerLetter ≤ 1,0       transposition (deutsche Anteile, umgestellt)
      ioc ≥ 0,052 und chiSquarePerLetter > 1,0       monoalphabetic (etwa Caesar)
-  4. sonst                                          random (nahe an zufälligen Buchstaben)
+  5. autokeyQuadgramPerLetter ≥ −6,0                autokey (ein Schlüsselwort von 1 bis 12
+                                                    Buchstaben macht den Text deutsch)
+  6. sonst                                          random (nahe an zufälligen Buchstaben)
 Auf Fenstern von 300 Buchstaben deutscher Prosa trifft das die Art in mindestens 98 % der
 Fenster, bei Klartext, Caesar, Substitution, Vigenère (Schlüssellängen 3 bis 12),
-Spaltentransposition und zufälligen Buchstaben. Die Textform gibt zu jeder Kennzahl ihre Schwelle
-und einen Satz.
-  --json: {"kind":"plaintext"|"transposition"|"monoalphabetic"|"periodic"|"random",
+Spaltentransposition, Playfair, ADFGX, Autokey (Schlüsselwörter von 3 bis 12 Buchstaben) und
+zufälligen Buchstaben. Die Textform gibt zu jeder Kennzahl ihre Schwelle und einen Satz.
+  --json: {"kind":"plaintext"|"transposition"|"monoalphabetic"|"periodic"|"playfair"|
+           "adfgx"|"autokey"|"random",
            "period":P|null,"figures":{"letters":N,"ioc":x,"chiSquarePerLetter":x,
-           "quadgramPerLetter":x,"period":p,"periodIoc":x,"periodRise":x}}
+           "quadgramPerLetter":x,"period":p,"periodIoc":x,"periodRise":x,"otherThanAdfgx":n,
+           "equalPairs":n,"distinctLetters":n,"lettersJ":n,"evenTexts":true|false,
+           "autokeyQuadgramPerLetter":x,"autokeyLength":m}}; autokeyQuadgramPerLetter und
+           autokeyLength nur, wo Regel 5 geprüft wurde, sonst null
 
 Referenz: "de" ist eingebaut: die Buchstabenanteile der deutschen Zitate aus Debians Paket
 fortunes-de (GPL-2+), bereinigt wie bei clean, ohne die Zeilen mit den Namen der Urheber.
@@ -306,6 +295,21 @@ std::string CipherList() {
                     (cipher.ReadKeyword != nullptr ? " Auch mit --keyword." : " Kein --keyword.");
         }
         list += Wrapped("  " + name + std::string(indent - 2 - name.size(), ' '), indent, text);
+    }
+    return list;
+}
+
+// Every solver of the solver table: how it finds its key, and its time budget where it searches.
+std::string SolverList() {
+    std::string list;
+    for (const SolverSpec& solver : SolverTable()) {
+        std::string text(solver.help);
+        if (solver.defaultSeconds != nullptr) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", solver.defaultSeconds());
+            text += " (--seed, --seconds; Vorgabe " + std::string(seconds) + " s)";
+        }
+        list += OptionLine(std::string(CipherOf(solver.Kind).Name), text);
     }
     return list;
 }
@@ -419,8 +423,9 @@ std::string UsageText() {
 }
 
 std::string HelpText() {
-    return Synopsis() + Introduction + CommandLines() + Explanation + StatisticsExplanation +
-           CipherExplanation() + WorksheetExplanation();
+    return Synopsis() + Introduction + CommandLines() + Explanation + SolverList() +
+           ExplanationOptions + StatisticsExplanation + CipherExplanation() +
+           WorksheetExplanation();
 }
 
 std::string VersionText() {

@@ -18,6 +18,7 @@ struct SolverSpec {
     void (*solve)(const CommandContext& context, SolveResult& result);
     OptionSet options;          // which of --period, --columns, --seed and --seconds it reads
     double (*defaultSeconds)(); // the time budget of its search without --seconds; none: null
+    std::string_view help;      // UTF-8: how it finds its key, one paragraph for --help
 };
 
 // Every solver, in the order of the help text.
