@@ -25,7 +25,7 @@ void KeptSpacesLayout::NoteLetters(std::size_t n) {
 }
 
 void KeptSpacesLayout::NoteGap(std::size_t lineBreaks) {
-    Words.push_back(Word{0, lineBreaks});
+    Words.push_back(WordSlot{0, lineBreaks});
 }
 
 void KeptSpacesLayout::Add(std::string_view letters) {

@@ -29,7 +29,7 @@ public:
     void Finish() override;
 
 private:
-    struct Word {
+    struct WordSlot {
         std::size_t Letters = 0;
         std::size_t BreaksBefore = 0;
     };
@@ -40,9 +40,9 @@ private:
 
     ResultTarget& Target;
     std::string LineBreak;
-    std::deque<Word> Words; // the front one is being filled
-    std::size_t Filled = 0; // letters written into the front word
-    Text Held;              // letters not yet written, from HeldStart on
+    std::deque<WordSlot> Words; // the front one is being filled
+    std::size_t Filled = 0;     // letters written into the front word
+    Text Held;                  // letters not yet written, from HeldStart on
     std::size_t HeldStart = 0;
     std::string Out; // what one placing writes, in one write
 };

@@ -78,7 +78,7 @@ public:
         }
     }
 
-    int ColumnCount() const { return Columns; }
+    int AdfgxColumnCount() const { return Columns; }
     std::size_t Pairs() const { return Cipher.size() / 2; }
 
     // The pair symbols 5 * row + column of the order, Pairs() of them.
@@ -137,14 +137,14 @@ private:
 
 // A change of an order: the swap of the columns at I and J (Length 0), or the run of Length
 // columns from I moved so that it starts at J.
-struct Move {
+struct OrderMove {
     std::uint8_t I;
     std::uint8_t J;
     std::uint8_t Length;
 };
 
-std::vector<Move> MovesOf(int n) {
-    std::vector<Move> moves;
+std::vector<OrderMove> MovesOf(int n) {
+    std::vector<OrderMove> moves;
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
             moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j), 0});
@@ -164,7 +164,7 @@ std::vector<Move> MovesOf(int n) {
     return moves;
 }
 
-Place Applied(const Place& place, int n, const Move& move) {
+Place Applied(const Place& place, int n, const OrderMove& move) {
     Place result = place;
     if (move.Length == 0) {
         std::swap(result[move.I], result[move.J]);
@@ -191,7 +191,7 @@ Place Applied(const Place& place, int n, const Move& move) {
 }
 
 // The best order found for one number of columns, and the state of its climbs.
-struct ColumnCount {
+struct AdfgxColumnCount {
     int Columns;
     Place Best{};
     double BestScore = 0;
@@ -207,13 +207,13 @@ double OrderLogProbability(int n) {
 }
 
 // The count score with the probability of its order.
-double Adjusted(const ColumnCount& count) {
+double Adjusted(const AdfgxColumnCount& count) {
     return count.BestScore + OrderLogProbability(count.Columns);
 }
 
 // Compares numbers of columns by the count score with the probability of its order, so that the
 // many orders of many columns do not win by their number alone; on a tie the fewer columns.
-bool Better(const ColumnCount& a, const ColumnCount& b) {
+bool Better(const AdfgxColumnCount& a, const AdfgxColumnCount& b) {
     if (!a.Found || !b.Found) {
         return a.Found;
     }
@@ -226,16 +226,17 @@ bool Better(const ColumnCount& a, const ColumnCount& b) {
 constexpr int Kicks = 3;
 
 // The search for the column order by the pairs' counts.
-class OrderSearch {
+class AdfgxOrderSearch {
 public:
-    OrderSearch(const Symbols& cipher, const AdfgxSettings& settings, Clock::time_point deadline)
+    AdfgxOrderSearch(const Symbols& cipher, const AdfgxSettings& settings,
+                     Clock::time_point deadline)
         : Settings(settings), Cipher(cipher), Random(settings.Seed), Deadline(deadline),
           CheckEvery(std::max<std::size_t>(1, (std::size_t{1} << 21) / (cipher.size() + 1))) {}
 
     bool TimeLeft() const { return Settings.Now() < Deadline; }
 
     // Every order in turn; false if the time ran out first.
-    bool TryAll(ColumnCount& count) {
+    bool TryAll(AdfgxColumnCount& count) {
         const PairReader reader(Cipher, count.Columns);
         Place place{};
         std::iota(place.begin(), place.begin() + count.Columns, std::uint8_t{0});
@@ -255,10 +256,10 @@ public:
     }
 
     // One climb from a random order; false if the time ran out before its top.
-    bool Climb(ColumnCount& count) {
+    bool Climb(AdfgxColumnCount& count) {
         const int n = count.Columns;
         const PairReader reader(Cipher, n);
-        std::vector<Move> moves = MovesOf(n);
+        std::vector<OrderMove> moves = MovesOf(n);
         for (std::size_t i = moves.size() - 1; i > 0; --i) {
             std::swap(moves[i], moves[Random.Below(i + 1)]);
         }
@@ -453,17 +454,17 @@ Text SymbolLetters(const Symbols& symbols) {
 constexpr int MostSubstitutions = 3;
 
 // The search for the square of one number of columns, from the order the counts chose.
-class SquareSearch {
+class AdfgxSquareSearch {
 public:
-    SquareSearch(const QuadgramTable& table, const WordTable& words, const AdfgxSettings& settings,
-                 Clock::time_point deadline)
+    AdfgxSquareSearch(const QuadgramTable& table, const WordTable& words,
+                      const AdfgxSettings& settings, Clock::time_point deadline)
         : Table(table), Words(words), Chain(table), Settings(settings), Deadline(deadline) {}
 
     // The best reading of the order and of its arrangements. The substitution is solved for the
     // arrangement whose symbols repeat most; then the arrangement that reads best as a chain
     // under that square, solved again unless it is the same text moved by a few letters.
     Reading Solve(const PairReader& reader, const Place& place) {
-        const std::vector<Place> arrangements = Arrangements(reader.ColumnCount(), place);
+        const std::vector<Place> arrangements = Arrangements(reader.AdfgxColumnCount(), place);
         std::vector<Symbols> texts;
         std::size_t current = 0;
         Number mostRepeats = 0;
@@ -585,15 +586,15 @@ TranspositionKey OrderOf(const Place& place, int n) {
 // The best order of every number of columns that leaves two rows, best first: every order up to
 // ExhaustiveColumns, hill climbs above, by turns, only the Contenders best numbers going on after
 // the opening rounds.
-std::vector<ColumnCount> RankedCounts(OrderSearch& orders, std::size_t coordinates,
-                                      bool& outOfTime) {
-    std::vector<ColumnCount> counts;
+std::vector<AdfgxColumnCount> RankedCounts(AdfgxOrderSearch& orders, std::size_t coordinates,
+                                           bool& outOfTime) {
+    std::vector<AdfgxColumnCount> counts;
     for (int n = MinAdfgxColumns; n <= MaxAdfgxColumns; ++n) {
         if (coordinates >= 2 * static_cast<std::size_t>(n)) {
             counts.push_back({n});
         }
     }
-    for (ColumnCount& count : counts) {
+    for (AdfgxColumnCount& count : counts) {
         if (!outOfTime && count.Columns <= orders.Settings.ExhaustiveColumns) {
             outOfTime = !orders.TryAll(count);
         }
@@ -601,13 +602,14 @@ std::vector<ColumnCount> RankedCounts(OrderSearch& orders, std::size_t coordinat
     for (unsigned round = 0; !outOfTime; ++round) {
         if (round == orders.Settings.OpeningRounds) {
             // Only the best numbers of columns so far, tried in every order or climbed, go on.
-            std::vector<ColumnCount*> ranked;
-            for (ColumnCount& count : counts) {
+            std::vector<AdfgxColumnCount*> ranked;
+            for (AdfgxColumnCount& count : counts) {
                 ranked.push_back(&count);
             }
-            std::stable_sort(
-                ranked.begin(), ranked.end(),
-                [](const ColumnCount* a, const ColumnCount* b) { return Better(*a, *b); });
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const AdfgxColumnCount* a, const AdfgxColumnCount* b) {
+                                 return Better(*a, *b);
+                             });
             for (std::size_t i = 0; i < ranked.size(); ++i) {
                 const bool behind =
                     i >= orders.Settings.Contenders ||
@@ -616,7 +618,7 @@ std::vector<ColumnCount> RankedCounts(OrderSearch& orders, std::size_t coordinat
             }
         }
         bool climbed = false;
-        for (ColumnCount& count : counts) {
+        for (AdfgxColumnCount& count : counts) {
             if (count.Done) {
                 continue;
             }
@@ -634,8 +636,9 @@ std::vector<ColumnCount> RankedCounts(OrderSearch& orders, std::size_t coordinat
             break;
         }
     }
-    std::stable_sort(counts.begin(), counts.end(),
-                     [](const ColumnCount& a, const ColumnCount& b) { return Better(a, b); });
+    std::stable_sort(
+        counts.begin(), counts.end(),
+        [](const AdfgxColumnCount& a, const AdfgxColumnCount& b) { return Better(a, b); });
     return counts;
 }
 
@@ -655,9 +658,9 @@ AdfgxSolution SolveAdfgx(std::string_view ciphertext, const QuadgramTable& table
         settings.Now() + std::chrono::duration_cast<Clock::duration>(
                              std::chrono::duration<double>(Budget(settings.Seconds)));
     bool outOfTime = false;
-    OrderSearch orders(cipher, settings, deadline);
-    const std::vector<ColumnCount> counts = RankedCounts(orders, cipher.size(), outOfTime);
-    SquareSearch squares(table, words, settings, deadline);
+    AdfgxOrderSearch orders(cipher, settings, deadline);
+    const std::vector<AdfgxColumnCount> counts = RankedCounts(orders, cipher.size(), outOfTime);
+    AdfgxSquareSearch squares(table, words, settings, deadline);
     Reading best;
     int bestColumns = 0;
     const std::size_t contenders = std::min<std::size_t>(counts.size(), settings.Contenders);

@@ -39,7 +39,7 @@ std::string Vigenere(const std::string& capitals, const std::string& key) {
 }
 
 TEST(CliCipherTest, PublishedExamplesEncipherAndDecipher) {
-    struct Example {
+    struct CliExample {
         std::string Cipher;
         std::string Option;
         std::string Key;
@@ -47,7 +47,7 @@ TEST(CliCipherTest, PublishedExamplesEncipherAndDecipher) {
         std::string Enciphered;
         std::string Deciphered; // the plaintext as the cipher gives it back
     };
-    const Example examples[] = {
+    const CliExample examples[] = {
         {"vigenere", "--key", "LEMON", "attack at dawn", "LXFOPVEFRNHR", "ATTACKATDAWN"},
         {"autokey", "--key", "QUEENLY", "ATTACKATDAWN", "QNXEPVYTWTWP", "ATTACKATDAWN"},
         {"playfair", "--keyword", "PLAYFAIREXAMPLE", "Hide the gold in the tree stump",
@@ -56,7 +56,7 @@ TEST(CliCipherTest, PublishedExamplesEncipherAndDecipher) {
         {"beaufort", "--key", "FORTIFICATION", "DEFENDTHEEASTWALLOFTHECASTLE",
          "CKMPVCPVWPIWUJOGIUAPVWRIWUUK", "DEFENDTHEEASTWALLOFTHECASTLE"},
     };
-    for (const Example& e : examples) {
+    for (const CliExample& e : examples) {
         const auto encrypted =
             RunCli({"encrypt", e.Cipher, e.Option, e.Key, "--no-blocks"}, e.Plain + "\n");
         EXPECT_EQ(encrypted.exitCode, 0) << e.Cipher << encrypted.err;

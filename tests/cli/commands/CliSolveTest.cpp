@@ -162,12 +162,12 @@ TEST(CliSolveTest, BreaksAffineAndTranspositionOfRealProse) {
 // The circle of a lesson: what encrypt made, solve breaks, and the key it prints (keyText, and
 // the text form's key line) deciphers it again with decrypt.
 TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
-    struct Case {
+    struct SolvedCipher {
         std::string cipher;
         std::string key;
         std::vector<std::string> solveOptions;
     };
-    const std::vector<Case> cases = {
+    const std::vector<SolvedCipher> cases = {
         {"caesar", "K", {}},
         {"vigenere", "SCHLUESSEL", {}},
         {"substitution", "QWERTZUIOPASDFGHJKLYXCVBNM", {"--seconds", "20"}},
@@ -175,7 +175,7 @@ TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
         {"transposition", "3,1,4,0,2", {"--seconds", "60"}},
     };
     const std::string plain = ProseLetters().substr(20000, 400);
-    for (const Case& c : cases) {
+    for (const SolvedCipher& c : cases) {
         SCOPED_TRACE(c.cipher);
         const auto cipher = RunCli({"encrypt", c.cipher, "--key", c.key, "--no-blocks",
                                     TemporaryFile("plain.txt", plain)});
@@ -439,7 +439,8 @@ TEST(CliSolveTest, ListsItsCiphersForThePage) {
         }
         return words;
     };
-    const auto encrypt = lines(RunCli(std::vector<std::string>{"--complete", "kinds", "encrypt"}).out);
+    const auto encrypt =
+        lines(RunCli(std::vector<std::string>{"--complete", "kinds", "encrypt"}).out);
     const auto solve = lines(RunCli(std::vector<std::string>{"--complete", "kinds", "solve"}).out);
     ASSERT_EQ(ciphers.size(), encrypt.size());
     std::set<std::string> solved;

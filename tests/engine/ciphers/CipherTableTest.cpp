@@ -89,13 +89,13 @@ TEST(CipherTableTest, RowsStandInTheOrderOfTheirKinds) {
 }
 
 TEST(CipherTableTest, EnciphersThePublishedAndHandCheckedExamples) {
-    struct Example {
+    struct PublishedExample {
         CipherKind Kind;
         std::string_view Key;
         std::string_view Plain;
         std::string_view Cipher;
     };
-    const Example examples[] = {
+    const PublishedExample examples[] = {
         {CipherKind::Caesar, "3", "VENIVIDIVICI", "YHQLYLGLYLFL"},
         {CipherKind::Caesar, "d", "VENIVIDIVICI", "YHQLYLGLYLFL"},
         {CipherKind::Atbash, "", "ABCXYZ", "ZYXCBA"},
@@ -115,7 +115,7 @@ TEST(CipherTableTest, EnciphersThePublishedAndHandCheckedExamples) {
         // columns 2, 0, 1.
         {CipherKind::Adfgx, "ABCDEFGHIKLMNOPQRSTUVWXYZ,2,0,1", "HALLO", "AAFDAFGFFA"},
     };
-    for (const Example& example : examples) {
+    for (const PublishedExample& example : examples) {
         const CipherKey key = example.Kind == CipherKind::Atbash ? CipherKey{AtbashKey{}}
                                                                  : KeyOf(example.Kind, example.Key);
         EXPECT_EQ(EncipherText(key, example.Plain), example.Cipher) << example.Key;

@@ -34,11 +34,11 @@ TEST(KeyWordsTest, OrdersColumnsByTheirLettersEqualOnesFromTheLeft) {
 }
 
 TEST(KeyWordsTest, ReadsListsOfNumbers) {
-    struct Case {
+    struct KeyWordCase {
         std::string_view Text;
         std::optional<TranspositionKey> List;
     };
-    const Case cases[] = {
+    const KeyWordCase cases[] = {
         {"2,0,3,1", TranspositionKey{2, 0, 3, 1}},
         {" 2 , 0,\t1 ", TranspositionKey{2, 0, 1}},
         {"7", TranspositionKey{7}},
@@ -51,7 +51,7 @@ TEST(KeyWordsTest, ReadsListsOfNumbers) {
         {"1;0", std::nullopt},
         {"99999999999999999999,0", std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const KeyWordCase& c : cases) {
         EXPECT_EQ(ReadNumberList(c.Text), c.List) << c.Text;
     }
     EXPECT_TRUE(HoldsDigit("ZEBRA7"));

@@ -12,33 +12,33 @@ namespace {
 const CipherKey PlainSquare = KeywordSquare("");
 
 TEST(PlayfairCipherTest, TakesNeighboursInARowOrColumnElseTheRectanglesCorners) {
-    struct Case {
+    struct PairRule {
         std::string_view Plain;
         std::string_view Cipher;
     };
-    const Case cases[] = {
+    const PairRule cases[] = {
         {"AB", "BC"}, {"DE", "EA"}, // right, wrapping round the row
         {"AF", "FL"}, {"AV", "FA"}, // below, wrapping round the column
         {"AG", "BF"}, {"ZA", "VE"}, // the letter in its own row and the other's column
         {"JA", "FD"},               // J is I
     };
-    for (const Case& c : cases) {
+    for (const PairRule& c : cases) {
         EXPECT_EQ(EncipherText(PlainSquare, c.Plain), c.Cipher) << c.Plain;
         EXPECT_EQ(DecipherText(PlainSquare, c.Cipher), Text(c.Plain == "JA" ? "IA" : c.Plain));
     }
 }
 
 TEST(PlayfairCipherTest, PutsFillersBetweenEqualLettersAndAfterAnOddRest) {
-    struct Case {
+    struct FillerRule {
         std::string_view Plain;
         std::string_view Pairs; // what deciphering gives back, fillers included
     };
-    const Case cases[] = {
+    const FillerRule cases[] = {
         {"A", "AX"},        {"X", "XQ"},         {"AA", "AXAX"},   {"XX", "XQXQ"},
         {"QQ", "QXQX"},     {"IJ", "IXIX"},      {"ABBA", "ABBA"}, {"ABBC", "ABBC"},
         {"AABB", "AXABBX"}, {"TREES", "TREXES"}, {"", ""},
     };
-    for (const Case& c : cases) {
+    for (const FillerRule& c : cases) {
         const Text cipher = EncipherText(PlainSquare, c.Plain);
         EXPECT_EQ(cipher.size(), c.Pairs.size()) << c.Plain;
         EXPECT_EQ(DecipherText(PlainSquare, cipher), c.Pairs) << c.Plain;

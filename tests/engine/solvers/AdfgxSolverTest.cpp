@@ -22,7 +22,7 @@ using testing::GermanProseLetters;
 
 // A clock that moves on by a step at each reading; a step of 0 stands still, so that only the
 // search's own rules end it, however slow the build.
-struct TickingClock {
+struct AdfgxTickingClock {
     std::chrono::steady_clock::duration Step{};
     int Readings = 0;
 
@@ -31,7 +31,7 @@ struct TickingClock {
     }
 };
 
-AdfgxSettings Frozen(TickingClock& clock) {
+AdfgxSettings Frozen(AdfgxTickingClock& clock) {
     AdfgxSettings settings;
     settings.Now = clock.Reader();
     return settings;
@@ -58,21 +58,21 @@ bool IsAdfgxKey(const AdfgxKey& key) {
 // An odd number of columns tried in every order, an even one whose pairs of columns must be put
 // in order by the plaintext, and one found by climbing; the last row short or full.
 TEST(AdfgxSolverTest, BreaksRealProseWithTheColumnsNotGiven) {
-    struct Case {
+    struct AdfgxCase {
         TranspositionKey Order;
         std::size_t Start;
         std::size_t Length;
     };
-    const Case cases[] = {
+    const AdfgxCase cases[] = {
         {{2, 0, 4, 1, 3}, 1203, 240},
         {{5, 1, 7, 3, 0, 6, 2, 4}, 20512, 256},
         {{9, 3, 0, 7, 10, 1, 5, 8, 2, 6, 4}, 36200, 300},
     };
     const PlayfairKey square = SquareOf("QWERTZUIOPASDFGHKLYXCVBNM");
-    for (const Case& c : cases) {
+    for (const AdfgxCase& c : cases) {
         const Text plain = GermanProseLetters().substr(c.Start, c.Length);
         const Text cipher = EncipherText(AdfgxKey{square, c.Order}, plain);
-        TickingClock clock;
+        AdfgxTickingClock clock;
         const AdfgxSolution solution =
             SolveAdfgx(cipher, GermanQuadgrams(), GermanWords(), Frozen(clock));
         const Text found = DecipherText(solution.Key, cipher);
@@ -96,8 +96,8 @@ TEST(AdfgxSolverTest, SkipsEverythingButTheFiveLetters) {
         grouped += i % 5 == 4 ? (i % 50 == 49 ? "\r\n" : " ") : "";
     }
     grouped += "\n-- Ende, b\xFC";
-    TickingClock plainClock;
-    TickingClock groupedClock;
+    AdfgxTickingClock plainClock;
+    AdfgxTickingClock groupedClock;
     const AdfgxSolution alone =
         SolveAdfgx(cipher, GermanQuadgrams(), GermanWords(), Frozen(plainClock));
     const AdfgxSolution spaced =
@@ -124,7 +124,7 @@ TEST(AdfgxSolverTest, GivesAUsableKeyForAnyText) {
                                  random,
                                  std::string("\0\xFF\x80GX", 5)};
     for (const std::string& text : texts) {
-        TickingClock clock;
+        AdfgxTickingClock clock;
         const AdfgxSolution solution =
             SolveAdfgx(text, GermanQuadgrams(), GermanWords(), Frozen(clock));
         EXPECT_TRUE(IsAdfgxKey(solution.Key)) << text.size();
@@ -138,7 +138,7 @@ TEST(AdfgxSolverTest, EndsByTheTimeBudget) {
     const Text cipher = EncipherText(
         AdfgxKey{SquareOf("ZYXWVUTSRQPONMLKIHGFEDCBA"), {4, 8, 1, 10, 2, 0, 7, 3, 9, 5, 6}}, plain);
     for (const double seconds : {0.0, 1.0}) {
-        TickingClock clock{std::chrono::milliseconds(200)};
+        AdfgxTickingClock clock{std::chrono::milliseconds(200)};
         AdfgxSettings settings = Frozen(clock);
         settings.Seconds = seconds;
         const AdfgxSolution solution =

@@ -105,11 +105,11 @@ TEST(AutokeySolverTest, RefinementSweepsAgainTheChainsThatShareAWindowWithAChang
 // about 12 letters a chain and up past the letters on which the lengths are compared; the
 // plaintext comes back through the cipher table.
 TEST(AutokeySolverTest, BreaksRealProse) {
-    struct KeyCase {
+    struct AutokeyKeyCase {
         std::size_t Letters;
         Text Key;
     };
-    const KeyCase cases[] = {
+    const AutokeyKeyCase cases[] = {
         {300, "QUEENLY"}, {100, "KRYPTO"},       {5000, "GEHEIMNIS"}, {300, "Q"},   {200, "A"},
         {60, "XQJ"},      {240, "WORTSCHLANGE"}, {100, "SCHLUESSEL"}, {400, "ABAB"}};
     for (const auto& [letters, key] : cases) {

@@ -26,17 +26,17 @@ TEST(BeaufortSolverTest, NegatesCapitalsOnly) {
 // The published key of 13 letters on 300 letters, and keys from one letter to the longest
 // period (20), down to 15 letters a column; the plaintext comes back through the cipher table.
 TEST(BeaufortSolverTest, BreaksRealProse) {
-    struct KeyCase {
+    struct BeaufortKeyCase {
         std::size_t Letters;
         Text Key;
     };
-    const KeyCase cases[] = {{300, "FORTIFICATION"},
-                             {3000, "GEHEIMNIS"},
-                             {90, "KRYPTO"},
-                             {300, "Q"},
-                             {200, "A"},
-                             {45, "XQJ"},
-                             {600, "SCHLUESSELWORTGEHEIM"}};
+    const BeaufortKeyCase cases[] = {{300, "FORTIFICATION"},
+                                     {3000, "GEHEIMNIS"},
+                                     {90, "KRYPTO"},
+                                     {300, "Q"},
+                                     {200, "A"},
+                                     {45, "XQJ"},
+                                     {600, "SCHLUESSELWORTGEHEIM"}};
     for (const auto& [letters, key] : cases) {
         const Text plain = testing::GermanProseLetters().substr(3000, letters);
         const std::vector<Text> texts{Beaufort(plain, key)};
