@@ -1,3 +1,4 @@
+#include "cli/cipher/DrawnSeed.h"
 #include "cli/commands/Builtins.h"
 #include "cli/encoding/Encoding.h"
 #include "cli/input/InputReader.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <random>
 #include <unistd.h>
 
 namespace letterstat::cli {
@@ -103,11 +103,6 @@ void WriteNotice(std::string_view line) {
         }
         line.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-std::uint64_t DrawnSeed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 // The title as the page shows it: UTF-8 as written, else read as Windows-1252.
