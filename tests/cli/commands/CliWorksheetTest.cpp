@@ -147,14 +147,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST(CliWorksheet, PageHoldsASheetPerPupilAndTheirSolutions) {
-    struct Case {
+TEST(CliWorksheetTest, PageHoldsASheetPerPupilAndTheirSolutions) {
+    struct SheetCase {
         std::vector<std::string> arguments;
         std::size_t pupils;
         std::string title;
         std::string cipherName;
     };
-    const std::vector<Case> cases{
+    const std::vector<SheetCase> cases{
         {{"caesar", "--seed", "1"}, 1, "Arbeitsblatt", "Caesar"},
         {{"vigenere", "--seed", "2", "--pupils", "3", "--title", "Klasse 8b: <Geheim> & mehr"},
          3,
@@ -165,7 +165,7 @@ TEST(CliWorksheet, PageHoldsASheetPerPupilAndTheirSolutions) {
          "Arbeitsblatt",
          "einfache Substitution"},
     };
-    for (const Case& c : cases) {
+    for (const SheetCase& c : cases) {
         SCOPED_TRACE(c.arguments[0]);
         const auto result = Worksheet(c.arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -197,7 +197,7 @@ TEST(CliWorksheet, PageHoldsASheetPerPupilAndTheirSolutions) {
     }
 }
 
-TEST(CliWorksheet, EveryCipherDeciphersToTheSolutionsPlaintext) {
+TEST(CliWorksheetTest, EveryCipherDeciphersToTheSolutionsPlaintext) {
     const std::string letters = FableLetters();
     for (const CipherSpec& cipher : CipherTable()) {
         SCOPED_TRACE(std::string(cipher.Name));
@@ -221,7 +221,7 @@ TEST(CliWorksheet, EveryCipherDeciphersToTheSolutionsPlaintext) {
     }
 }
 
-TEST(CliWorksheet, SameSeedGivesTheSamePageByteForByte) {
+TEST(CliWorksheetTest, SameSeedGivesTheSamePageByteForByte) {
     const std::vector<std::string> arguments{"adfgx",  "--seed", "77",        "--pupils", "4",
                                              "--hint", "crib",   "--letters", "60"};
     const auto first = Worksheet(arguments);
@@ -232,7 +232,7 @@ TEST(CliWorksheet, SameSeedGivesTheSamePageByteForByte) {
     EXPECT_NE(Worksheet(other).out, first.out);
 }
 
-TEST(CliWorksheet, WithoutSeedTellsTheSeedThatMakesTheSamePage) {
+TEST(CliWorksheetTest, WithoutSeedTellsTheSeedThatMakesTheSamePage) {
     const auto drawn = Worksheet({"transposition", "--pupils", "2"});
     ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
     std::smatch seed;
@@ -247,7 +247,7 @@ TEST(CliWorksheet, WithoutSeedTellsTheSeedThatMakesTheSamePage) {
     EXPECT_EQ(again.err, "");
 }
 
-TEST(CliWorksheet, EachPupilGetsAKeyOfItsOwnUnlessOneIsGiven) {
+TEST(CliWorksheetTest, EachPupilGetsAKeyOfItsOwnUnlessOneIsGiven) {
     for (const std::string cipher : {"caesar", "vigenere", "playfair"}) {
         SCOPED_TRACE(cipher);
         const auto result = Worksheet({cipher, "--seed", "5", "--pupils", "12"});
@@ -268,7 +268,7 @@ TEST(CliWorksheet, EachPupilGetsAKeyOfItsOwnUnlessOneIsGiven) {
     EXPECT_NE(given.out.find("3</span> (D)"), std::string::npos);
 }
 
-TEST(CliWorksheet, LettersCutEachPupilAWindowThatStartsAtAWord) {
+TEST(CliWorksheetTest, LettersCutEachPupilAWindowThatStartsAtAWord) {
     const std::string letters = FableLetters();
     std::set<std::size_t> wordStarts;
     for (const auto& word : Words(Fable)) {
@@ -293,7 +293,7 @@ TEST(CliWorksheet, LettersCutEachPupilAWindowThatStartsAtAWord) {
     }
 }
 
-TEST(CliWorksheet, HintsGiveFrequenciesPeriodOrAWord) {
+TEST(CliWorksheetTest, HintsGiveFrequenciesPeriodOrAWord) {
     const auto frequencies = Worksheet({"caesar", "--seed", "4", "--hint", "frequencies"});
     ASSERT_EQ(frequencies.exitCode, 0) << frequencies.err;
     const Sheet sheet = SheetsOf(frequencies.out).at(0);
@@ -339,7 +339,7 @@ TEST(CliWorksheet, HintsGiveFrequenciesPeriodOrAWord) {
     }
 }
 
-TEST(CliWorksheet, WritesThePageToTheFileOfO) {
+TEST(CliWorksheetTest, WritesThePageToTheFileOfO) {
     const std::string file = TemporaryDirectory() + "/blaetter.html";
     const auto result = Worksheet({"atbash", "--seed", "1", "-o", file});
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -350,13 +350,13 @@ TEST(CliWorksheet, WritesThePageToTheFileOfO) {
     EXPECT_EQ(SheetsOf(page).size(), 1u);
 }
 
-TEST(CliWorksheet, RefusesInputsThatMakeNoSheetWithAGermanMessage) {
-    struct Case {
+TEST(CliWorksheetTest, RefusesInputsThatMakeNoSheetWithAGermanMessage) {
+    struct RefusalCase {
         std::vector<std::string> arguments;
         std::string input;
         std::string message;
     };
-    const std::vector<Case> cases{
+    const std::vector<RefusalCase> cases{
         {{"caesar"}, "", "Die Eingabeseite darf nicht leer sein!"},
         {{"caesar"}, "... !!! ???\n", "Der Text enthält keine Buchstaben"},
         {{"caesar", "--letters", "500"},
@@ -369,7 +369,7 @@ TEST(CliWorksheet, RefusesInputsThatMakeNoSheetWithAGermanMessage) {
          "Ab an am da du er es im in ob so um zu.\n",
          "kein Wort aus mindestens 5 Buchstaben"},
     };
-    for (const Case& c : cases) {
+    for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.message);
         const auto result = Worksheet(c.arguments, c.input);
         EXPECT_EQ(result.exitCode, 1);
