@@ -19,6 +19,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using LetterKey = std::array<std::uint8_t, LetterCount>; // cipher index -> plain index
 
+// How many times the word score counts beside the quadgram score: both are log-probabilities of
+// the same letters, but in a short text the words tell the right key better. Tuned on windows of
+// 50 and 60 letters of the first half of the test prose; 2 to 5 do about as well.
+constexpr double WordWeight = 3.0;
+
+// A swap that loses more than this in quadgrams is not read by words while polishing: in the
+// windows tuned on, a word reading made up for such a loss about never, and reading them took
+// most of the time.
+constexpr double UnreadLoss = 20.0;
+
+// The swaps of random pairs that a kick makes in a polished key.
+constexpr int KickSwaps = 3;
+
 // The capitals of the text as 0 to 25, at most limit of them.
 std::vector<std::uint8_t> CipherLetters(std::string_view text, std::size_t limit) {
     std::vector<std::uint8_t> letters;
@@ -58,6 +71,11 @@ public:
                 }
             }
         }
+        for (std::uint8_t a = 0; a < LetterCount; ++a) {
+            if (!Holding[a].empty()) {
+                Present.push_back(a);
+            }
+        }
     }
 
     LetterKey RandomKey() {
@@ -91,22 +109,21 @@ public:
     // The quadgram score of the key's plaintext.
     double QuadgramScore(const LetterKey& key) { return Rescore(key); }
 
-    // The quadgram score plus the word score of the plaintext's first letters: both are base-10
-    // log-probabilities, so the sum scores the text under both models at once.
+    // The quadgram score plus the weighted word score of the plaintext's first letters.
     double CombinedScore(const LetterKey& key, const WordTable& words) {
-        return Rescore(key) + WordScore(key, words);
+        return Rescore(key) + WordWeight * WordScore(key, words);
     }
 
     // Swaps pairs while a swap raises the combined score; false if the time ran out first.
     bool Polish(LetterKey& key, double& combined, const WordTable& words) {
         Rescore(key);
         double wordScore = WordScore(key, words);
-        const double highest = static_cast<double>(Letters.size()) * words.HighestPerLetter();
         const bool finished = SwapWhileBetter(key, [&](double delta) {
-            // A swap whose quadgram loss no word score can make up is not read.
-            const double swapped =
-                delta + highest - wordScore > 1e-9 ? WordScore(key, words) : highest;
-            if (delta + swapped - wordScore > 1e-9) {
+            if (delta < -UnreadLoss) {
+                return false;
+            }
+            const double swapped = WordScore(key, words);
+            if (delta + WordWeight * (swapped - wordScore) > 1e-9) {
                 wordScore = swapped;
                 return true;
             }
@@ -114,6 +131,17 @@ public:
         });
         combined = CombinedScore(key, words);
         return finished;
+    }
+
+    // Swaps the plain letters of a few random pairs, each pair with a letter of the text, so
+    // that a climb from there can leave the top the key sits on.
+    void Kick(LetterKey& key) {
+        for (int k = 0; k < KickSwaps; ++k) {
+            const std::uint8_t a = Present[Random.Below(Present.size())];
+            auto b = static_cast<std::uint8_t>(Random.Below(LetterCount - 1));
+            b = b >= a ? b + 1 : b;
+            std::swap(key[a], key[b]);
+        }
     }
 
 private:
@@ -128,6 +156,9 @@ private:
             improved = false;
             for (std::uint8_t a = 0; a < LetterCount - 1; ++a) {
                 for (std::uint8_t b = a + 1; b < LetterCount; ++b) {
+                    if (Holding[a].empty() && Holding[b].empty()) {
+                        continue; // two letters the text lacks: nothing changes
+                    }
                     std::swap(key[a], key[b]);
                     if (better(SwapDelta(key, a, b))) {
                         Commit(a, b);
@@ -209,6 +240,7 @@ private:
     const SearchClock& Now;
     Clock::time_point Deadline;
     std::array<std::vector<std::uint32_t>, LetterCount> Holding; // quadgrams holding each letter
+    std::vector<std::uint8_t> Present;                           // the cipher letters of the text
     std::vector<double> Shares;  // each quadgram's part of the score under the current key
     std::vector<double> Pending; // the parts after the swap under test
 };
@@ -217,7 +249,7 @@ private:
 // that polishing a long text costs little.
 constexpr std::size_t WordLetters = 300;
 
-// A climb's top: its key and quadgram score.
+// A climb's top: its key and its quadgram score, or once polished its combined score.
 struct Top {
     LetterKey Key;
     double Score;
@@ -247,18 +279,16 @@ SubstitutionKey ToKey(const LetterKey& key) {
     return result;
 }
 
-} // namespace
+// The climbs from random keys: their best tops, best first, and whether the search ended by
+// reaching its best score again and again rather than by finding nothing better.
+struct Climbs {
+    std::vector<Top> Tops;
+    bool Confirmed = false;
+};
 
-SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
-                                       const WordTable& words,
-                                       const SubstitutionSettings& settings) {
-    SubstitutionSolution solution;
-    std::vector<WeightedQuadgram> quadgrams = DistinctQuadgrams(text);
-    if (quadgrams.empty()) {
-        return solution;
-    }
-    KeySearch search(std::move(quadgrams), CipherLetters(text, WordLetters), table, settings);
-    std::vector<Top> tops;
+Climbs ClimbFromRandomKeys(KeySearch& search, const SubstitutionSettings& settings,
+                           SubstitutionSolution& solution) {
+    Climbs climbs;
     double bestScore = 0;
     unsigned stable = 0;  // climbs in a row that found nothing better
     unsigned reached = 0; // climbs that ended on the best score
@@ -280,15 +310,21 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
             ++stable;
             reached += score >= bestScore - tolerance ? 1 : 0;
         }
-        KeepTop(tops, {key, score}, settings.PolishedTops);
+        KeepTop(climbs.Tops, {key, score}, settings.PolishedTops);
         if (!finished) {
             solution.OutOfTime = true;
             break;
         }
     }
-    // The tops polished on quadgrams and words while there is time, the rest only scored so.
-    LetterKey best = tops.front().Key;
-    double bestCombined = -std::numeric_limits<double>::infinity();
+    climbs.Confirmed = reached >= settings.ConfirmingClimbs;
+    return climbs;
+}
+
+// Polishes each top in place on quadgrams and words while there is time, the rest only scored
+// so; the polished keys of distinct combined scores, best first.
+std::vector<Top> PolishTops(KeySearch& search, std::vector<Top>& tops, const WordTable& words,
+                            SubstitutionSolution& solution) {
+    std::vector<Top> polished;
     for (Top& top : tops) {
         double combined = 0;
         if (solution.OutOfTime) {
@@ -296,13 +332,60 @@ SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTabl
         } else if (!search.Polish(top.Key, combined, words)) {
             solution.OutOfTime = true;
         }
-        if (combined > bestCombined) {
-            best = top.Key;
-            bestCombined = combined;
+        KeepTop(polished, {top.Key, combined}, tops.size());
+    }
+    return polished;
+}
+
+// Iterated polishing from a polished key: kicks it, polishes the kicked key, and goes on from
+// that if it scores higher, until stable kicks in a row find nothing better or the time is up.
+Top KickedSearch(KeySearch& search, Top current, const WordTable& words, unsigned stable,
+                 SubstitutionSolution& solution) {
+    for (unsigned failed = 0; failed < stable && !solution.OutOfTime;) {
+        Top trial = current;
+        search.Kick(trial.Key);
+        ++solution.Kicks;
+        if (!search.Polish(trial.Key, trial.Score, words)) {
+            solution.OutOfTime = true;
+        }
+        if (trial.Score > current.Score + 1e-9 * std::abs(current.Score)) {
+            current = trial;
+            failed = 0;
+        } else {
+            ++failed;
         }
     }
-    solution.Key = ToKey(best);
-    solution.Score = search.QuadgramScore(best);
+    return current;
+}
+
+} // namespace
+
+SubstitutionSolution SolveSubstitution(std::string_view text, const QuadgramTable& table,
+                                       const WordTable& words,
+                                       const SubstitutionSettings& settings) {
+    SubstitutionSolution solution;
+    std::vector<WeightedQuadgram> quadgrams = DistinctQuadgrams(text);
+    if (quadgrams.empty()) {
+        return solution;
+    }
+    KeySearch search(std::move(quadgrams), CipherLetters(text, WordLetters), table, settings);
+    Climbs climbs = ClimbFromRandomKeys(search, settings, solution);
+    const std::vector<Top> polished = PolishTops(search, climbs.Tops, words, solution);
+    Top best = polished.front();
+    // A top that the climbs confirmed and that words keep as the best is taken as it is: on the
+    // windows measured, kicks never bettered such a top, and a long text ends so.
+    if (!(climbs.Confirmed && best.Key == climbs.Tops.front().Key)) {
+        const std::size_t starts = std::min<std::size_t>(polished.size(), settings.KickedTops);
+        for (std::size_t s = 0; s < starts && !solution.OutOfTime; ++s) {
+            const Top found =
+                KickedSearch(search, polished[s], words, settings.StableKicks, solution);
+            if (found.Score > best.Score) {
+                best = found;
+            }
+        }
+    }
+    solution.Key = ToKey(best.Key);
+    solution.Score = search.QuadgramScore(best.Key);
     return solution;
 }
 
@@ -310,7 +393,8 @@ double SubstitutionFitness(std::string_view plain, const QuadgramTable& table,
                            const WordTable& words) {
     std::vector<std::uint8_t> letters = CipherLetters(plain, WordLetters);
     std::vector<double> best(letters.size() + 1);
-    return table.Score(plain) + words.ScoreLetters(letters.data(), letters.size(), best.data());
+    return table.Score(plain) +
+           WordWeight * words.ScoreLetters(letters.data(), letters.size(), best.data());
 }
 
 } // namespace letterstat
