@@ -28,6 +28,17 @@ constexpr std::uint8_t FillerQ = 'Q' - 'A' - 1;
 // alphabet without J.
 using Square = std::array<std::uint8_t, Places>;
 
+// The place of each letter in a square.
+using Spots = std::array<std::uint8_t, Places>;
+
+Spots PlacesOf(const Square& square) {
+    Spots where{};
+    for (std::uint8_t place = 0; place < Places; ++place) {
+        where[square[place]] = place;
+    }
+    return where;
+}
+
 // The capital of a letter of the square.
 char Capital(unsigned letter) {
     return static_cast<char>('A' + (letter < LetterJ ? letter : letter + 1));
@@ -251,28 +262,68 @@ public:
         return even + odd;
     }
 
+    // The same score as Score in one pass, without keeping the plaintext: each pair deciphered,
+    // its letters read once the next pair tells whether its second one is a filler, and each
+    // letter read ends a quadgram from the three before it.
+    int WalkScore(const Square& square, const Spots& where) const {
+        const std::uint8_t* cipher = Cipher.data();
+        const std::uint8_t* levels = Levels;
+        const std::size_t n = Cipher.size();
+        unsigned first = 0, second = 0, third = 0; // the last three letters read
+        std::size_t read = 0;
+        int sum = 0;
+        const auto take = [&](unsigned letter) {
+            if (read >= 3) {
+                sum += levels[SquareQuadgrams::Index(first, second, third, letter)];
+            }
+            ++read;
+            first = second;
+            second = third;
+            third = letter;
+        };
+        PlacePair pair = DecipherPlaces[where[cipher[0]] * Places + where[cipher[1]]];
+        unsigned a = square[pair.First], b = square[pair.Second];
+        for (std::size_t i = 2; i < n; i += 2) {
+            pair = DecipherPlaces[where[cipher[i]] * Places + where[cipher[i + 1]]];
+            const unsigned nextA = square[pair.First], nextB = square[pair.Second];
+            take(a);
+            if (!IsFiller(a, b, nextA)) {
+                take(b);
+            }
+            a = nextA;
+            b = nextB;
+        }
+        take(a);
+        if (!IsFiller(a, b, a)) {
+            take(b);
+        }
+        return sum;
+    }
+
     // One walk of Metropolis steps at the fixed temperature from the square, which ends as the
     // best square it met; false if the time ran out.
     bool Walk(Square& square, int& score) {
-        score = Score(square);
+        Spots where = PlacesOf(square);
+        score = WalkScore(square, where);
         Square best = square;
         int bestScore = score;
         for (unsigned step = 0; step < Steps; ++step) {
             if (step % 4096 == 0 && step > 0 && !TimeLeft()) {
                 return false;
             }
-            const Square before = square;
-            Rearrange(square);
-            const int next = Score(square);
+            Square tried = square;
+            Spots triedWhere = where;
+            Rearrange(tried, triedWhere);
+            const int next = WalkScore(tried, triedWhere);
             const int delta = next - score;
             if (delta >= 0 || (delta > Hopeless && Uniform() < std::exp(delta / Temperature))) {
+                square = tried;
+                where = triedWhere;
                 score = next;
                 if (score > bestScore) {
                     bestScore = score;
                     best = square;
                 }
-            } else {
-                square = before;
             }
         }
         square = best;
@@ -284,8 +335,9 @@ public:
     // none does; false if the time ran out.
     bool Climb(Square& square, int& score) {
         double value = Score(square);
-        const bool finished = ClimbBy(
-            square, value, [&](const Square& tried) { return static_cast<double>(Score(tried)); });
+        const bool finished = ClimbBy(square, value, [&](const Square& tried) {
+            return static_cast<double>(WalkScore(tried, PlacesOf(tried)));
+        });
         score = Score(square);
         return finished;
     }
@@ -347,6 +399,13 @@ private:
         return true;
     }
 
+    // Whether the second letter of a plaintext pair looks like a filler, by the letter after it
+    // (for the last pair, its first letter again), as DropFillers reads it.
+    static bool IsFiller(unsigned first, unsigned second, unsigned after) {
+        return (second == FillerX && after == first && first != FillerX) ||
+               (first == FillerX && second == FillerQ && after == FillerX);
+    }
+
     // Copies the plaintext to read without the letters that look like fillers: an X between
     // two equal letters, a Q between two X and the filler of the last pair. A filler is rare in
     // the language, so a square that reads it as a common letter would score above the true
@@ -357,8 +416,7 @@ private:
             const std::uint8_t first = plain[i];
             const std::uint8_t second = plain[i + 1];
             const std::uint8_t after = i + 2 == n ? first : plain[i + 2];
-            const bool filler = (second == FillerX && after == first && first != FillerX) ||
-                                (first == FillerX && second == FillerQ && after == FillerX);
+            const bool filler = IsFiller(first, second, after);
             read[kept] = first;
             read[kept + 1] = second;
             kept += filler ? 1 : 2;
@@ -374,11 +432,14 @@ private:
         return static_cast<int>(((Random.Next() >> 32) * static_cast<std::uint64_t>(bound)) >> 32);
     }
 
-    void Rearrange(Square& square) {
+    // Rearranges the square and brings the places of its letters up to date.
+    void Rearrange(Square& square, Spots& where) {
         if (Below(10) < 9) {
             const int a = Below(Places);
             const int b = (a + 1 + Below(Places - 1)) % Places;
             SwapPlaces(square, a, b);
+            where[square[static_cast<std::size_t>(a)]] = static_cast<std::uint8_t>(a);
+            where[square[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
             return;
         }
         const int a = Below(Side);
@@ -400,6 +461,7 @@ private:
             ReverseColumns(square);
             break;
         }
+        where = PlacesOf(square);
     }
 
     std::vector<std::uint8_t> Cipher;  // the cipher pairs, letter by letter
