@@ -54,8 +54,8 @@ TEST(SolverSuccessRateTest, SubstitutionFrom400Letters) {
     EXPECT_GE(solved, windows * 0.99) << solved << " von " << windows;
 }
 
-// Short windows spread over the whole prose: the share of them solved at 80 and 100 letters (the
-// goals are 75 % and 90 %; 91 % and 96 % are reached).
+// Short windows spread over the whole prose: the share of them solved at 50, 60, 80 and 100
+// letters (the goals are 55 %, 80 %, 90 % and 95 %; 77 %, 89 %, 95 % and 99 % are reached).
 TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
     const Text& prose = GermanProseLetters();
     struct LengthTarget {
@@ -63,7 +63,8 @@ TEST(SolverSuccessRateTest, SubstitutionOfShortWindows) {
         double Share;
     };
     SplitMix64 random(80);
-    for (const LengthTarget target : {LengthTarget{80, 0.88}, LengthTarget{100, 0.94}}) {
+    for (const LengthTarget target : {LengthTarget{50, 0.55}, LengthTarget{60, 0.80},
+                                      LengthTarget{80, 0.90}, LengthTarget{100, 0.95}}) {
         int windows = 0;
         int solved = 0;
         for (std::size_t start = 0; start + target.Length <= prose.size();

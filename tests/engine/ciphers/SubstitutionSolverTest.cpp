@@ -66,9 +66,44 @@ TEST(SubstitutionSolverTest, WordsChooseTheKeyOfAShortText) {
         SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
     EXPECT_LT(AgreeingShare(ApplySubstitution(quadgrams.Key, window.Cipher), window.Plain), 0.9);
     EXPECT_EQ(ApplySubstitution(words.Key, window.Cipher), window.Plain);
-    // The score stays the quadgram score of the key chosen, below that of the wrong key.
+    // The score stays the quadgram score of the key chosen, below that of the wrong key; the
+    // combined score ranks them the other way.
     EXPECT_NEAR(words.Score, GermanQuadgrams().Score(window.Plain), 1e-6);
     EXPECT_LT(words.Score, quadgrams.Score);
+    EXPECT_GT(SubstitutionFitness(window.Plain, GermanQuadgrams(), GermanWords()),
+              SubstitutionFitness(ApplySubstitution(quadgrams.Key, window.Cipher),
+                                  GermanQuadgrams(), GermanWords()));
+}
+
+TEST(SubstitutionSolverTest, KicksReachTheKeyOfAShortTextThatPolishingMisses) {
+    // Polished tops alone read these 50 letters as "...FRAUGELBETEIHRAUTOALSDESTOHLE".
+    const Encrypted window = EncryptedWindow(4000, 50, 4000);
+    SteppingClock frozen;
+    SubstitutionSettings unkicked;
+    unkicked.KickedTops = 0;
+    unkicked.Now = frozen.Reader();
+    const SubstitutionSolution polished =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), unkicked);
+    EXPECT_NE(ApplySubstitution(polished.Key, window.Cipher), window.Plain);
+    EXPECT_EQ(polished.Kicks, 0u);
+
+    SubstitutionSettings settings;
+    settings.Now = frozen.Reader();
+    const SubstitutionSolution kicked =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
+    EXPECT_EQ(ApplySubstitution(kicked.Key, window.Cipher), window.Plain);
+    EXPECT_GE(kicked.Kicks, settings.StableKicks);
+}
+
+TEST(SubstitutionSolverTest, AConfirmedTopThatWordsKeepIsNotKicked) {
+    const Encrypted window = EncryptedWindow(5000, 400, 11);
+    SteppingClock frozen;
+    SubstitutionSettings settings;
+    settings.Now = frozen.Reader();
+    const SubstitutionSolution solution =
+        SolveSubstitution(window.Cipher, GermanQuadgrams(), GermanWords(), settings);
+    EXPECT_EQ(ApplySubstitution(solution.Key, window.Cipher), window.Plain);
+    EXPECT_EQ(solution.Kicks, 0u);
 }
 
 TEST(SubstitutionSolverTest, ScoreIsThatOfTheDecryption) {
