@@ -27,10 +27,11 @@ constexpr std::string_view VigenereHelp =
     "Spaltenkoinzidenz höchstens 0,020 unter der höchsten liegt. Der gewählte Schlüssel wird "
     "dann an den ersten 10.000 Buchstaben verbessert";
 constexpr std::string_view SubstitutionHelp =
-    "Bergsteigen mit zufälligen Neustarts auf den Quadgrammen, die besten Gipfel weiter auf "
-    "Quadgrammen und deutschen Wörtern; Schlüssel: 26 Buchstaben, der i-te ist der "
-    "Klartextbuchstabe des i-ten Geheimbuchstabens; cipherAlphabet und keyText sind das "
-    "Geheimalphabet für decrypt";
+    "Bergsteigen mit zufälligen Neustarts auf den Quadgrammen, die 20 besten Gipfel weiter auf "
+    "Quadgrammen und dreimal den deutschen Wörtern, bei kurzen Texten dann von den drei besten "
+    "Schlüsseln aus mit zufälligen Stößen (drei Tausche) weiter, bis 50 Stöße nacheinander "
+    "nichts Besseres finden; Schlüssel: 26 Buchstaben, der i-te ist der Klartextbuchstabe des "
+    "i-ten Geheimbuchstabens; cipherAlphabet und keyText sind das Geheimalphabet für decrypt";
 constexpr std::string_view AffineHelp =
     "alle 312 Schlüssel (a, b) mit x -> (a·x + b) mod 26 (A = 0), a teilerfremd zu 26: der "
     "Klartext mit der höchsten Bewertung gewinnt (bei Gleichstand das kleinste a, dann das "
