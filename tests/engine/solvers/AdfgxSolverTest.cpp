@@ -112,21 +112,26 @@ TEST(AdfgxSolverTest, SkipsEverythingButTheFiveLetters) {
 TEST(AdfgxSolverTest, GivesAUsableKeyForAnyText) {
     std::string random;
     SplitMix64 generator(9);
-    for (int i = 0; i < 301; ++i) {
+    for (int i = 0; i < 101; ++i) {
         random += AdfgxLetters[generator.Below(5)];
     }
     const std::string texts[] = {"",
                                  "AD",
                                  "ADFGXAD",
                                  "ADFGXADF",
-                                 std::string(400, 'A'),
+                                 std::string(120, 'A'),
                                  "HALLO WELT",
                                  random,
                                  std::string("\0\xFF\x80GX", 5)};
     for (const std::string& text : texts) {
         AdfgxTickingClock clock;
-        const AdfgxSolution solution =
-            SolveAdfgx(text, GermanQuadgrams(), GermanWords(), Frozen(clock));
+        // A short search: a text without German in it gives nothing to find, only a key to check.
+        AdfgxSettings settings = Frozen(clock);
+        settings.StableRestarts = 4;
+        settings.ConfirmingClimbs = 1;
+        settings.ExhaustiveColumns = 5;
+        settings.Contenders = 1;
+        const AdfgxSolution solution = SolveAdfgx(text, GermanQuadgrams(), GermanWords(), settings);
         EXPECT_TRUE(IsAdfgxKey(solution.Key)) << text.size();
     }
 }
