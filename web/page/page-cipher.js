@@ -26,34 +26,15 @@ const CipherSection = (function () {
   const onSample = (args) => W.ausfuehren(args, true, null, { namen: [], files: {}, input: SampleText });
   const noInput = { namen: [], files: {}, input: "" };
 
-  // The ciphers of letterstat-cli's help, each with its German name (the first sentence), what
-  // its key may be ("Schlüssel: …" or "Ohne Schlüssel.") and whether it takes --keyword.
-  function describedCiphers(help) {
-    const described = new Map();
-    const list = help.split("Die Chiffren:\n")[1] || "";
-    let entry = null;
-    for (const line of list.split("\n")) {
-      const start = /^ {2}([a-z0-9]+) {2,}(\S.*)$/.exec(line);
-      if (start) { entry = [start[1], start[2]]; described.set(entry[0], entry); }
-      else if (entry && /^ {3,}\S/.test(line)) entry[1] += " " + line.trim();
-      else break;
-    }
-    return new Map(Array.from(described, ([name, [, text]]) => {
-      const key = text.replace(/ (Kein|Auch mit) --keyword\.$/, "");
-      const at = key.search(/Schlüssel: |Ohne Schlüssel\./);
-      return [name, { germanName: text.split(". ")[0], keyForms: at < 0 ? "" : key.slice(at),
-                      keyword: / Auch mit --keyword\.$/.test(text) }];
-    }));
-  }
-
-  // The cipher names as letterstat-cli completes them, described as its help describes them.
+  // The cipher table as letterstat-cli lists it (--ciphers): names, German names, key forms,
+  // and which cipher takes a keyword.
   async function loadCiphers() {
-    const completion = await W.ausfuehren(["--complete", "kinds", "encrypt"], true, null, noInput);
-    const help = await W.ausfuehren(["--help"], true, null, noInput);
-    const described = describedCiphers(help.text);
-    const names = completion.status === 0 ? completion.text.split("\n").map((l) => l.trim()).filter(Boolean)
-      : Array.from(described.keys());
-    ciphers = names.map((name) => ({ name, germanName: name, keyForms: "", keyword: false, ...described.get(name) }));
+    const listed = await W.ausfuehren(["--ciphers"], true, null, noInput);
+    const table = listed.status === 0 ? JSON.parse(listed.text) : [];
+    ciphers = table.map((c) => ({
+      name: c.name, germanName: c.germanName, keyword: c.keyword,
+      keyForms: c.key ? "Schlüssel: " + c.keyForms + "." : "Ohne Schlüssel.",
+    }));
     const select = kindField();
     select.replaceChildren(...ciphers.map((c) => W.el("option", { value: c.name, text: c.germanName })));
     if (!ciphers.length) {

@@ -208,15 +208,20 @@
 
   // ---- Solving ----
   const art = $("loeser-art");
-  for (const l of A.loeser) art.append(W.el("option", { value: l.art, text: l.name }));
   function loeserFelder() {
     const l = A.loeser.find((x) => x.art === art.value);
+    if (!l) return;
     for (const g of document.querySelectorAll("#loeser [data-fuer]")) {
-      g.hidden = !g.dataset.fuer.split(" ").includes(l.art);
+      g.hidden = !l.felder.includes(g.dataset.fuer);
     }
+    if (l.sekunden) $("loeser-sekunden").value = String(l.sekunden);
   }
   art.addEventListener("change", loeserFelder);
-  loeserFelder();
+  // The solvers come from letterstat-cli once it has loaded.
+  async function loeserZeigen() {
+    for (const l of await A.loeserLaden()) art.append(W.el("option", { value: l.art, text: l.name }));
+    loeserFelder();
+  }
 
   let laufend = null;
   // Runs solve ART on the current text with a progress indication until done or aborted.
@@ -269,7 +274,7 @@
     if (l.felder.includes("startwert") && wert("loeser-startwert")) zusatz.push("--seed", wert("loeser-startwert"));
     let sekunden = 0;
     if (l.felder.includes("sekunden")) {
-      sekunden = Number(wert("loeser-sekunden") || "2");
+      sekunden = Number(wert("loeser-sekunden") || String(l.sekunden));
       zusatz.push("--seconds", String(sekunden));
     }
     return { zusatz, sekunden };
@@ -368,7 +373,8 @@
     laden.classList.add("fehler");
     return;
   }
-  window.letterstat.ready.then(() => {
+  window.letterstat.ready.then(async () => {
+    await loeserZeigen();
     for (const k of knoepfe) k.disabled = false;
     laden.textContent = "Bereit.";
     laden.classList.add("bereit");

@@ -171,34 +171,33 @@ const Analysen = (function () {
     periodRise: "Anstieg in den Spalten",
   };
 
-  // The solvers of `solve`: which fields they use and how their key reads.
-  const loeser = [
-    { art: "caesar", name: "Caesar", felder: [],
-      schluessel: (d) => d.key === null ? "kein Wert" : d.key + " (" + d.keyLetter + ")" },
-    { art: "vigenere", name: "Vigenère", felder: ["periode"],
-      schluessel: (d) => d.key === null ? "kein Wert" : d.key + " (Periode " + d.period + (d.periodGiven ? ", vorgegeben" : ", gefunden") + ")" },
-    { art: "substitution", name: "Einfache Substitution", felder: ["startwert", "sekunden"], zeit: true,
-      schluessel: (d) => d.key === null ? "kein Wert" : d.key },
-    { art: "affine", name: "Affin", felder: [],
-      schluessel: (d) => d.key === null ? "kein Wert" : "a = " + d.key.a + ", b = " + d.key.b },
-    { art: "transposition", name: "Spaltentransposition", felder: ["spalten", "startwert", "sekunden"], zeit: true,
-      schluessel: (d) => d.key === null ? "kein Wert" : d.key.join(" ") + " (" + d.columns + " Spalten)" },
-  ];
+  // How the key of a solver reads on the page; a solver without an entry shows its key as
+  // decrypt takes it.
+  const keyShown = {
+    caesar: (d) => d.key + " (" + d.keyLetter + ")",
+    vigenere: (d) => d.key + " (Periode " + d.period + (d.periodGiven ? ", vorgegeben" : ", gefunden") + ")",
+    beaufort: (d) => d.key + " (Periode " + d.period + (d.periodGiven ? ", vorgegeben" : ", gefunden") + ")",
+    autokey: (d) => d.key + " (Schlüsselwort von " + d.keywordLength + " Buchstaben" + (d.keywordLengthGiven ? ", vorgegeben" : ", gefunden") + ")",
+    substitution: (d) => d.key,
+    affine: (d) => "a = " + d.key.a + ", b = " + d.key.b,
+    transposition: (d) => d.key.join(" ") + " (" + d.columns + " Spalten)",
+  };
+  // The form fields of the options that solve reads.
+  const fieldOf = { "--period": "periode", "--columns": "spalten", "--seed": "startwert", "--seconds": "sekunden" };
 
-  // The German names of the ciphers that the section "Verschlüsseln" lists (letterstat-cli gives
-  // their command-line names), and the forms their keys take.
-  const chiffren = [
-    { art: "caesar", name: "Caesar", schluessel: "eine Verschiebung von 0 bis 25 oder ein Buchstabe (A = 0)" },
-    { art: "atbash", name: "Atbash", schluessel: "keiner, das Alphabet wird rückwärts gelesen" },
-    { art: "affine", name: "affine Chiffre", schluessel: "a,b mit a teilerfremd zu 26 und b von 0 bis 25, etwa 5,8" },
-    { art: "vigenere", name: "Vigenère", schluessel: "ein Wort" },
-    { art: "beaufort", name: "Beaufort", schluessel: "ein Wort" },
-    { art: "autokey", name: "Autokey", schluessel: "ein Wort, dem der Klartext folgt" },
-    { art: "substitution", name: "einfache Substitution", schluessel: "das Geheimalphabet, 26 verschiedene Buchstaben" },
-    { art: "transposition", name: "Spaltentransposition", schluessel: "die Reihenfolge der Spalten, etwa 3,1,4,2" },
-    { art: "playfair", name: "Playfair", schluessel: "ein Quadrat aus 25 Buchstaben ohne J" },
-    { art: "adfgx", name: "ADFGX", schluessel: "ein Quadrat aus 25 Buchstaben ohne J, ein Komma und ein Wort für die Spalten" },
-  ];
+  // The solvers of `solve` as letterstat-cli lists them (--ciphers): their German names, the
+  // fields of the options they read, their default time and how their key reads.
+  const loeser = [];
+  async function loeserLaden() {
+    const listed = await W.ausfuehren(["--ciphers"], true, null, { namen: [], files: {}, input: "" });
+    for (const c of listed.status === 0 ? JSON.parse(listed.text) : []) {
+      if (!c.solve) continue;
+      const shown = keyShown[c.name] || ((d) => d.keyText);
+      loeser.push({ art: c.name, name: c.germanName, felder: c.solve.options.map((o) => fieldOf[o]),
+                    sekunden: c.solve.seconds, schluessel: (d) => d.key === null ? "kein Wert" : shown(d) });
+    }
+    return loeser;
+  }
 
-  return { liste, loeser, chiffren, ALPHABET };
+  return { liste, loeser, loeserLaden, ALPHABET };
 })();

@@ -396,6 +396,32 @@ try {
     }
   });
 
+  // The ciphers after Vigenère, each enciphered by letterstat-cli and broken in the page with the
+  // solver's defaults, as letterstat-cli breaks them.
+  const laterCiphers = [
+    { art: "beaufort", key: "FORTIFICATION" },
+    { art: "autokey", key: "QUEENLY" },
+    { art: "playfair", key: "PLAYFAIREXAMPLE" },
+    { art: "adfgx", key: "GEHEIM,KRIEG" },
+  ];
+  await check("solve Beaufort, Autokey, Playfair and ADFGX: key and plaintext as letterstat-cli", async () => {
+    for (const c of laterCiphers) {
+      const cipher = native(["encrypt", c.art, "--key", c.key, "--no-blocks"], prose.slice(0, 600)).toString("utf8").trim();
+      await setText(cipher);
+      await page.select("#loeser-art", c.art);
+      await page.$eval("#loeser-periode", (p) => { p.value = ""; });
+      await page.click("#loesen");
+      await page.waitForFunction(() => document.getElementById("abbrechen").disabled &&
+        document.querySelector("#ergebnis-loesen [data-wert=klartext]"), { timeout: 60000 });
+      const expected = nativeJson(["solve", c.art], cipher);
+      const key = await page.$eval("#ergebnis-loesen [data-wert=schluessel]", (e) => e.textContent);
+      const plaintext = await page.$eval("#ergebnis-loesen [data-wert=klartext]", (e) => e.textContent);
+      assert.equal(key.split(" ")[0], expected.keyText, c.art + " key");
+      assert.equal(plaintext, expected.plaintext.replace(/(.{5})(?=.)/g, "$1 "), c.art + " plaintext in blocks of five");
+      await page.$eval("#ergebnis-loesen", (e) => e.replaceChildren());
+    }
+  });
+
   // The analyses and solvers that letterstat-cli may have gained: checked where it has them.
   const help = native(["--help"]).toString("utf8");
   const has = (word) => new RegExp("\\b" + word + "\\b").test(help);
