@@ -1,5 +1,7 @@
 #include "engine/ciphers/TranspositionSolver.h"
 
+#include "engine/solvers/ColumnMoves.h"
+
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/QuadgramTable.h"
 
@@ -111,61 +113,6 @@ private:
 // The search works on the places at which the plaintext columns are read, so that a run of
 // columns that already read well side by side moves as a whole.
 
-// A change of an order: the swap of the columns at I and J (Length 0), or the run of Length
-// columns from I moved so that it starts at J in the order.
-struct Move {
-    std::uint8_t I;
-    std::uint8_t J;
-    std::uint8_t Length;
-};
-
-std::vector<Move> MovesOf(int n) {
-    std::vector<Move> moves;
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j), 0});
-        }
-    }
-    for (int length = 1; length < n; ++length) {
-        for (int i = 0; i + length <= n; ++i) {
-            for (int j = 0; j + length <= n; ++j) {
-                // Moving a single column by one place is a swap already.
-                if (j != i && !(length == 1 && (j == i + 1 || j + 1 == i))) {
-                    moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j),
-                                     static_cast<std::uint8_t>(length)});
-                }
-            }
-        }
-    }
-    return moves;
-}
-
-Order Applied(const Order& order, int n, const Move& move) {
-    Order result = order;
-    if (move.Length == 0) {
-        std::swap(result[move.I], result[move.J]);
-        return result;
-    }
-    // The order without the run, with the run put back in at J.
-    std::uint8_t rest[MaxTranspositionColumns];
-    int kept = 0;
-    for (int k = 0; k < n; ++k) {
-        if (k < move.I || k >= move.I + move.Length) {
-            rest[kept++] = order[static_cast<std::size_t>(k)];
-        }
-    }
-    int next = 0;
-    for (int k = 0; k < n; ++k) {
-        if (k >= move.J && k < move.J + move.Length) {
-            result[static_cast<std::size_t>(k)] =
-                order[move.I + static_cast<std::size_t>(k - move.J)];
-        } else {
-            result[static_cast<std::size_t>(k)] = rest[next++];
-        }
-    }
-    return result;
-}
-
 // The best order found for one number of columns, and the state of its climbs.
 struct ColumnCount {
     int Columns;
@@ -218,7 +165,7 @@ public:
     bool Climb(ColumnCount& count) {
         const int n = count.Columns;
         const ColumnScorer scorer(Texts, n, Table);
-        std::vector<Move> moves = MovesOf(n);
+        std::vector<ColumnMove> moves = ColumnMovesOf(n);
         for (std::size_t i = moves.size() - 1; i > 0; --i) {
             std::swap(moves[i], moves[Random.Below(i + 1)]);
         }
@@ -236,7 +183,7 @@ public:
                 finished = false;
                 break;
             }
-            const Order candidate = Applied(order, n, moves[m]);
+            const Order candidate = AppliedMove(order, n, moves[m]);
             const double candidateScore = scorer.Score(candidate);
             if (candidateScore > score + 1e-9 * std::abs(score)) {
                 order = candidate;
@@ -269,7 +216,7 @@ public:
     bool Refine(ColumnCount& count, const std::vector<float>& followers) {
         const int n = count.Columns;
         const ColumnScorer chain(Texts, n, Table, followers.data());
-        const std::vector<Move> moves = MovesOf(n);
+        const std::vector<ColumnMove> moves = ColumnMovesOf(n);
         double score = chain.Score(count.Best);
         std::size_t unchanged = 0;
         bool finished = true;
@@ -278,7 +225,7 @@ public:
                 finished = false;
                 break;
             }
-            const Order candidate = Applied(count.Best, n, moves[m]);
+            const Order candidate = AppliedMove(count.Best, n, moves[m]);
             const double candidateScore = chain.Score(candidate);
             if (candidateScore > score + 1e-9 * std::abs(score)) {
                 count.Best = candidate;
@@ -304,11 +251,6 @@ private:
     std::size_t CheckEvery; // orders scored between readings of the clock: some 2 million letters
     std::size_t Scored = 0;
 };
-
-// The base-10 log-probability of one order among all n! orders of n columns.
-double OrderLogProbability(int n) {
-    return -std::lgamma(n + 1.0) / std::log(10.0);
-}
 
 // Compares numbers of columns by the score of the plaintext with the probability of its order:
 // with few rows, the many orders of many columns would otherwise find some that read better than

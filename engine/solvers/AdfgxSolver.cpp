@@ -1,5 +1,7 @@
 #include "engine/solvers/AdfgxSolver.h"
 
+#include "engine/solvers/ColumnMoves.h"
+
 #include "engine/ciphers/AdfgxCipher.h"
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/QuadgramTable.h"
@@ -135,61 +137,6 @@ private:
     std::array<std::size_t, MaxAdfgxColumns> Lengths{};
 };
 
-// A change of an order: the swap of the columns at I and J (Length 0), or the run of Length
-// columns from I moved so that it starts at J.
-struct OrderMove {
-    std::uint8_t I;
-    std::uint8_t J;
-    std::uint8_t Length;
-};
-
-std::vector<OrderMove> MovesOf(int n) {
-    std::vector<OrderMove> moves;
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j), 0});
-        }
-    }
-    for (int length = 1; length < n; ++length) {
-        for (int i = 0; i + length <= n; ++i) {
-            for (int j = 0; j + length <= n; ++j) {
-                // Moving a single column by one place is a swap already.
-                if (j != i && !(length == 1 && (j == i + 1 || j + 1 == i))) {
-                    moves.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j),
-                                     static_cast<std::uint8_t>(length)});
-                }
-            }
-        }
-    }
-    return moves;
-}
-
-Place Applied(const Place& place, int n, const OrderMove& move) {
-    Place result = place;
-    if (move.Length == 0) {
-        std::swap(result[move.I], result[move.J]);
-        return result;
-    }
-    // The order without the run, with the run put back in at J.
-    std::uint8_t rest[MaxAdfgxColumns];
-    int kept = 0;
-    for (int k = 0; k < n; ++k) {
-        if (k < move.I || k >= move.I + move.Length) {
-            rest[kept++] = place[static_cast<std::size_t>(k)];
-        }
-    }
-    int next = 0;
-    for (int k = 0; k < n; ++k) {
-        if (k >= move.J && k < move.J + move.Length) {
-            result[static_cast<std::size_t>(k)] =
-                place[move.I + static_cast<std::size_t>(k - move.J)];
-        } else {
-            result[static_cast<std::size_t>(k)] = rest[next++];
-        }
-    }
-    return result;
-}
-
 // The best order found for one number of columns, and the state of its climbs.
 struct AdfgxColumnCount {
     int Columns;
@@ -200,11 +147,6 @@ struct AdfgxColumnCount {
     unsigned Stable = 0;  // climbs in a row that found nothing better
     unsigned Reached = 0; // climbs that ended on the best score
 };
-
-// The base-10 log-probability of one order among all n! orders of n columns.
-double OrderLogProbability(int n) {
-    return -std::lgamma(n + 1.0) / std::log(10.0);
-}
 
 // The count score with the probability of its order.
 double Adjusted(const AdfgxColumnCount& count) {
@@ -259,7 +201,7 @@ public:
     bool Climb(AdfgxColumnCount& count) {
         const int n = count.Columns;
         const PairReader reader(Cipher, n);
-        std::vector<OrderMove> moves = MovesOf(n);
+        std::vector<ColumnMove> moves = ColumnMovesOf(n);
         for (std::size_t i = moves.size() - 1; i > 0; --i) {
             std::swap(moves[i], moves[Random.Below(i + 1)]);
         }
@@ -269,7 +211,7 @@ public:
             // Every other climb starts from the best order shaken by a few random moves.
             place = count.Best;
             for (int k = 0; k < Kicks; ++k) {
-                place = Applied(place, n, moves[Random.Below(moves.size())]);
+                place = AppliedMove(place, n, moves[Random.Below(moves.size())]);
             }
         } else {
             std::iota(place.begin(), place.begin() + n, std::uint8_t{0});
@@ -286,7 +228,7 @@ public:
                 finished = false;
                 break;
             }
-            const Place candidate = Applied(place, n, moves[m]);
+            const Place candidate = AppliedMove(place, n, moves[m]);
             const double candidateScore = reader.CountScore(candidate);
             if (candidateScore > score + 1e-9 * std::abs(score)) {
                 place = candidate;
