@@ -263,32 +263,30 @@ const Text& LongestText(const CleanedTexts& input) {
 
 } // namespace
 
-// Beaufort: Vigenère's search on the negated letters of all the texts.
-void SolveBeaufortCipher(const CommandContext& context, SolveResult& result) {
+// Beaufort and autokey: the key from all the texts' letters by their statistics, against the
+// reference, the period or keyword length given or chosen.
+template <typename Solver>
+void SolveHeldByStatistics(const CommandContext& context, SolveResult& result, Solver solver,
+                           const CipherKey& none) {
     const Options& options = context.options;
     const CleanedTexts input = ReadAllLetters(context, result);
     const ReferenceTable reference = ReferenceOfOption(options.reference);
     result.Reference = reference.Name;
     result.PeriodGiven = options.period.has_value();
     if (result.Letters > 0) {
-        result.Found = SolveBeaufort(input.Texts(), reference, GermanQuadgrams(), options.period);
+        result.Found = solver(input.Texts(), reference, GermanQuadgrams(), options.period);
     }
-    WriteDeciphered(context, result,
-                    result.Found ? FoundKey(*result.Found) : CipherKey(BeaufortKey{}), input);
+    WriteDeciphered(context, result, result.Found ? FoundKey(*result.Found) : none, input);
+}
+
+// Beaufort: Vigenère's search on the negated letters of all the texts.
+void SolveBeaufortCipher(const CommandContext& context, SolveResult& result) {
+    SolveHeldByStatistics(context, result, SolveBeaufort, BeaufortKey{});
 }
 
 // Autokey: the keyword's chains one at a time, then the quadgrams of the whole plaintext.
 void SolveAutokeyCipher(const CommandContext& context, SolveResult& result) {
-    const Options& options = context.options;
-    const CleanedTexts input = ReadAllLetters(context, result);
-    const ReferenceTable reference = ReferenceOfOption(options.reference);
-    result.Reference = reference.Name;
-    result.PeriodGiven = options.period.has_value();
-    if (result.Letters > 0) {
-        result.Found = SolveAutokey(input.Texts(), reference, GermanQuadgrams(), options.period);
-    }
-    WriteDeciphered(context, result,
-                    result.Found ? FoundKey(*result.Found) : CipherKey(AutokeyKey{}), input);
+    SolveHeldByStatistics(context, result, SolveAutokey, AutokeyKey{});
 }
 
 // Playfair: the square is sought on all the texts' pairs at once.

@@ -173,6 +173,10 @@ TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
         {"substitution", "QWERTZUIOPASDFGHJKLYXCVBNM", {"--seconds", "20"}},
         {"affine", "5,8", {}},
         {"transposition", "3,1,4,0,2", {"--seconds", "60"}},
+        {"beaufort", "FORTIFICATION", {}},
+        {"autokey", "QUEENLY", {}},
+        {"playfair", "PLAYFAIREXAMPLE", {"--seconds", "60"}},
+        {"adfgx", "GEHEIM,KRIEG", {"--seconds", "60"}},
     };
     const std::string plain = ProseLetters().substr(20000, 400);
     for (const SolvedCipher& c : cases) {
@@ -187,7 +191,10 @@ TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
         const auto solved = RunCli({solve});
         ASSERT_EQ(solved.exitCode, 0) << solved.err;
         const Json found = Json::parse(solved.out);
-        EXPECT_EQ(found["plaintext"], plain);
+        // Playfair's plaintext keeps its fillers, as deciphering with the key gives it.
+        const auto deciphered =
+            RunCli({"decrypt", c.cipher, "--key", c.key, "--no-blocks", cipherFile});
+        EXPECT_EQ(found["plaintext"].get<std::string>() + "\n", deciphered.out);
         const std::string keyText = found["keyText"];
         if (c.cipher == "substitution") {
             EXPECT_EQ(found["cipherAlphabet"], keyText);
@@ -195,7 +202,7 @@ TEST(CliSolveTest, PrintsAKeyThatDecryptTakes) {
         const auto back =
             RunCli({"decrypt", c.cipher, "--key", keyText, "--no-blocks", cipherFile});
         ASSERT_EQ(back.exitCode, 0) << back.err;
-        EXPECT_EQ(back.out, plain + "\n");
+        EXPECT_EQ(back.out, deciphered.out);
     }
 }
 
@@ -454,4 +461,25 @@ TEST(CliSolveTest, ListsItsCiphersForThePage) {
     EXPECT_EQ(solved, std::set<std::string>(solve.begin(), solve.end()));
     EXPECT_EQ(ciphers[3]["name"], "vigenere");
     EXPECT_EQ(ciphers[3]["solve"], Json({{"options", {"--period"}}, {"seconds", nullptr}}));
+}
+
+// A ciphertext that Playfair or ADFGX cannot have made is refused before any search.
+TEST(CliSolveTest, RefusesCiphertextsThatThePairCiphersCannotHaveMade) {
+    struct Refusal {
+        std::string cipher;
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Refusal> cases = {
+        {"playfair", "ABC", "gerade Zahl von Buchstaben und kein J"},
+        {"playfair", "JA", "gerade Zahl von Buchstaben und kein J"},
+        {"adfgx", "ADFGXB", "nur aus den Buchstaben A, D, F, G und X"},
+        {"adfgx", "ADF", "nur aus den Buchstaben A, D, F, G und X"},
+    };
+    for (const Refusal& c : cases) {
+        const auto result = RunCli({"solve", c.cipher, TemporaryFile("bad.txt", c.text)});
+        EXPECT_EQ(result.exitCode, 1) << c.cipher << " " << c.text;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
 }
