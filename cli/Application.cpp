@@ -8,38 +8,22 @@
 #include "cli/output/BrokenPipe.h"
 #include "cli/output/CliFailure.h"
 #include "cli/output/ErrorReasons.h"
+#include "cli/output/StandardError.h"
 #include "cli/output/StdoutWriter.h"
 
-#include <cerrno>
 #include <csignal>
 #include <new>
 #include <string_view>
-#include <unistd.h>
 
 namespace letterstat::cli {
 
 namespace {
 
 constexpr int StandardOutput = 1;
-constexpr int StandardError = 2;
 constexpr std::string_view ProgramName = "letterstat-cli";
 
-// Writes all bytes to standard error, as far as it will take them.
-void WriteError(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(StandardError, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 void Report(std::string_view message) {
-    WriteError(std::string(ProgramName) + ": " + std::string(message) + '\n');
+    WriteStandardError(std::string(ProgramName) + ": " + std::string(message) + '\n');
 }
 
 void Run(const ParsedCommandLine& parsed, StdoutWriter& output) {
@@ -68,7 +52,7 @@ void Run(const ParsedCommandLine& parsed, StdoutWriter& output) {
 int Dispatch(const ParsedCommandLine& parsed) {
     if (parsed.action == ParsedCommandLine::Action::UsageError) {
         Report(parsed.usageError);
-        WriteError(UsageText());
+        WriteStandardError(UsageText());
         return UsageError;
     }
     try {

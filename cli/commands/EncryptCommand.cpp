@@ -10,10 +10,10 @@
 #include "cli/options/Options.h"
 #include "cli/output/CliFailure.h"
 #include "cli/output/ResultTarget.h"
+#include "cli/output/StandardError.h"
 #include "engine/ciphers/CipherTable.h"
 #include "engine/ciphers/SplitMix64.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,8 +51,7 @@ void ShowDrawnKey(const CipherSpec& cipher, const RunKey& key) {
     const std::string notice = "Schlüssel: " + Cp1252ToUtf8(cipher.KeyText(key.Key)) +
                                "\nStartwert: " + seed + " (mit --seed " + seed +
                                " derselbe Schlüssel)\n";
-    std::fwrite(notice.data(), 1, notice.size(), stderr);
-    std::fflush(stderr);
+    WriteStandardError(notice);
 }
 
 // Hands the input on, and starts the result before its first piece: an empty input, which is

@@ -6,6 +6,7 @@
 #include "cli/options/Options.h"
 #include "cli/output/CliFailure.h"
 #include "cli/output/ResultWriting.h"
+#include "cli/output/StandardError.h"
 #include "cli/pages/WorksheetPage.h"
 #include "engine/ciphers/CipherTable.h"
 #include "engine/ciphers/SplitMix64.h"
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <unistd.h>
 
 namespace letterstat::cli {
 
@@ -26,8 +25,6 @@ constexpr std::size_t CribLetters = 5;
 // Draws of a key that another pupil has already, before a pupil shares one: a cipher with few
 // keys (Caesar) cannot give forty pupils forty.
 constexpr int KeyDraws = 64;
-
-constexpr int StandardError = 2;
 
 // A word of the input: the run of letters that bytes which clean to letters make, from a byte
 // that cleans to nothing (or the start of a file) to the next.
@@ -90,20 +87,6 @@ private:
     std::size_t Position = 0;
     bool InWord = false;
 };
-
-// Writes a line to standard error, as far as it will take it.
-void WriteNotice(std::string_view line) {
-    while (!line.empty()) {
-        const ssize_t written = ::write(StandardError, line.data(), line.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        line.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 // The title as the page shows it: UTF-8 as written, else read as Windows-1252.
 std::string TitleOf(const Options& options) {
@@ -258,7 +241,7 @@ void RunWorksheet(const CommandContext& context) {
     const std::string page = WorksheetHtml(data, DecimalSeparatorOf(context));
     if (!options.seedGiven) {
         const std::string seed = std::to_string(data.Seed);
-        WriteNotice("Startwert: " + seed + " (mit --seed " + seed + " dieselben Blätter)\n");
+        WriteStandardError("Startwert: " + seed + " (mit --seed " + seed + " dieselben Blätter)\n");
     }
     WriteResult(context, page);
 }
