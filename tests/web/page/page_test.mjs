@@ -416,8 +416,12 @@ try {
       const expected = nativeJson(["solve", c.art], cipher);
       const key = await page.$eval("#ergebnis-loesen [data-wert=schluessel]", (e) => e.textContent);
       const plaintext = await page.$eval("#ergebnis-loesen [data-wert=klartext]", (e) => e.textContent);
-      assert.equal(key.split(" ")[0], expected.keyText, c.art + " key");
       assert.equal(plaintext, expected.plaintext.replace(/(.{5})(?=.)/g, "$1 "), c.art + " plaintext in blocks of five");
+      // A square may leave letters that the plaintext lacks in either place (the page's C++
+      // library breaks ties of its sorts otherwise), so the key shown must decipher as the native one.
+      const shownKey = key.split(" ")[0];
+      const deciphered = native(["decrypt", c.art, "--key", shownKey, "--no-blocks"], cipher).toString("utf8").trim();
+      assert.equal(deciphered, expected.plaintext, c.art + " key " + shownKey);
       await page.$eval("#ergebnis-loesen", (e) => e.replaceChildren());
     }
   });
