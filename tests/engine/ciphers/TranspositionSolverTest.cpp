@@ -3,6 +3,7 @@
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
 #include "tests/support/GermanProse.h"
+#include "tests/support/TickingClock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ TranspositionKey RandomOrder(SplitMix64& random, int n) {
     return key;
 }
 
-// A clock that moves on by a step at each reading; a step of 0 stands still, so that only the
-// climbs end a search, however slow the build.
-struct TickingClock {
-    std::chrono::steady_clock::duration Step{};
-    int Readings = 0;
-
-    SearchClock Reader() {
-        return [this] { return std::chrono::steady_clock::time_point() + Step * Readings++; };
-    }
-};
+using testing::TickingClock;
 
 TranspositionSettings Frozen(TickingClock& clock, std::uint64_t seed = 1) {
     TranspositionSettings settings;

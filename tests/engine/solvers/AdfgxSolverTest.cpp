@@ -8,6 +8,7 @@
 #include "engine/quadgrams/QuadgramTable.h"
 #include "engine/words/GermanWords.h"
 #include "tests/support/GermanProse.h"
+#include "tests/support/TickingClock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,9 @@ namespace {
 
 using testing::GermanProseLetters;
 
-// A clock that moves on by a step at each reading; a step of 0 stands still, so that only the
-// search's own rules end it, however slow the build.
-struct AdfgxTickingClock {
-    std::chrono::steady_clock::duration Step{};
-    int Readings = 0;
+using testing::TickingClock;
 
-    SearchClock Reader() {
-        return [this] { return std::chrono::steady_clock::time_point() + Step * Readings++; };
-    }
-};
-
-AdfgxSettings Frozen(AdfgxTickingClock& clock) {
+AdfgxSettings Frozen(TickingClock& clock) {
     AdfgxSettings settings;
     settings.Now = clock.Reader();
     return settings;
@@ -72,7 +64,7 @@ TEST(AdfgxSolverTest, BreaksRealProseWithTheColumnsNotGiven) {
     for (const AdfgxCase& c : cases) {
         const Text plain = GermanProseLetters().substr(c.Start, c.Length);
         const Text cipher = EncipherText(AdfgxKey{square, c.Order}, plain);
-        AdfgxTickingClock clock;
+        TickingClock clock;
         const AdfgxSolution solution =
             SolveAdfgx(cipher, GermanQuadgrams(), GermanWords(), Frozen(clock));
         const Text found = DecipherText(solution.Key, cipher);
@@ -96,8 +88,8 @@ TEST(AdfgxSolverTest, SkipsEverythingButTheFiveLetters) {
         grouped += i % 5 == 4 ? (i % 50 == 49 ? "\r\n" : " ") : "";
     }
     grouped += "\n-- Ende, b\xFC";
-    AdfgxTickingClock plainClock;
-    AdfgxTickingClock groupedClock;
+    TickingClock plainClock;
+    TickingClock groupedClock;
     const AdfgxSolution alone =
         SolveAdfgx(cipher, GermanQuadgrams(), GermanWords(), Frozen(plainClock));
     const AdfgxSolution spaced =
@@ -124,7 +116,7 @@ TEST(AdfgxSolverTest, GivesAUsableKeyForAnyText) {
                                  random,
                                  std::string("\0\xFF\x80GX", 5)};
     for (const std::string& text : texts) {
-        AdfgxTickingClock clock;
+        TickingClock clock;
         // A short search: a text without German in it gives nothing to find, only a key to check.
         AdfgxSettings settings = Frozen(clock);
         settings.StableRestarts = 4;
@@ -143,7 +135,7 @@ TEST(AdfgxSolverTest, EndsByTheTimeBudget) {
     const Text cipher = EncipherText(
         AdfgxKey{SquareOf("ZYXWVUTSRQPONMLKIHGFEDCBA"), {4, 8, 1, 10, 2, 0, 7, 3, 9, 5, 6}}, plain);
     for (const double seconds : {0.0, 1.0}) {
-        AdfgxTickingClock clock{std::chrono::milliseconds(200)};
+        TickingClock clock{std::chrono::milliseconds(200)};
         AdfgxSettings settings = Frozen(clock);
         settings.Seconds = seconds;
         const AdfgxSolution solution =
