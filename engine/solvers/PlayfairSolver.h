@@ -19,7 +19,7 @@ struct PlayfairSettings {
     unsigned Steps = 200000;     // squares tried in one walk
     double Temperature = 0.05;   // of the walks, per letter, in base-10 log-probability
     unsigned ConfirmingRuns = 3; // walks ending on the best score that end the search
-    unsigned MostRuns = 40;      // walks that end the search in any case
+    unsigned MostRuns = 100;     // walks that end the search in any case
     unsigned PolishedTops = 8;   // the best tops of distinct scores climbed on with words
     SearchClock Now = [] { return std::chrono::steady_clock::now(); }; // tests put in their own
 };

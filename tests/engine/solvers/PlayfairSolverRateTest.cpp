@@ -48,17 +48,17 @@ void ExpectPlayfairSolved(std::size_t length, int windows, double share) {
     EXPECT_GE(solved, share * windows) << length << ": " << solved << " von " << windows;
 }
 
-// The goals are 90 % at 150 letters, 75 % at 100 and 40 % at 70; 39, 29 and 16 of 40 are reached.
+// The goals are 90 % at 150 letters, 75 % at 100 and 40 % at 70; 40, 33 and 22 of 40 are reached.
 TEST(PlayfairSolverRateTest, WindowsOf150Letters) {
     ExpectPlayfairSolved(150, 40, 0.9);
 }
 
 TEST(PlayfairSolverRateTest, WindowsOf100Letters) {
-    ExpectPlayfairSolved(100, 40, 0.7);
+    ExpectPlayfairSolved(100, 40, 0.75);
 }
 
 TEST(PlayfairSolverRateTest, WindowsOf70Letters) {
-    ExpectPlayfairSolved(70, 40, 0.375);
+    ExpectPlayfairSolved(70, 40, 0.4);
 }
 
 } // namespace
