@@ -7,6 +7,7 @@
 #include "engine/quadgrams/QuadgramTable.h"
 #include "engine/words/GermanWords.h"
 #include "tests/support/GermanProse.h"
+#include "tests/support/TickingClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,7 @@ namespace letterstat {
 namespace {
 
 using testing::GermanProseLetters;
-
-// A clock that moves on by a step at each reading; a step of 0 stands still, so that only the
-// search's own rule ends it, however slow the build.
-struct TickingClock {
-    std::chrono::steady_clock::duration Step{};
-    int Readings = 0;
-
-    SearchClock Reader() {
-        return [this] { return std::chrono::steady_clock::time_point() + Step * Readings++; };
-    }
-};
+using testing::TickingClock;
 
 PlayfairSettings Frozen(TickingClock& clock, std::uint64_t seed = 1) {
     PlayfairSettings settings;
