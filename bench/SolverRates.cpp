@@ -9,11 +9,11 @@
 // (for the windows not solved, how often the true key scores above the one found: then the search
 // is the limit, else the model) and --jobs=N (windows solved at once). Its times are the processor
 // time of each search.
-#include "engine/ciphers/AffineSolver.h"
+#include "engine/solvers/AffineSolver.h"
 #include "engine/ciphers/SplitMix64.h"
-#include "engine/ciphers/SubstitutionSolver.h"
-#include "engine/ciphers/TranspositionSolver.h"
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
+#include "engine/solvers/TranspositionSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/LetterStatistics.h"
 #include "engine/statistics/ReferenceTable.h"

@@ -6,7 +6,7 @@
 #include "cli/output/CliFailure.h"
 #include "cli/output/ResultWriting.h"
 #include "cli/pages/ReportHtml.h"
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 #include "engine/counting/NgramCounter.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/statistics/KasiskiExamination.h"

@@ -6,7 +6,7 @@
 #include "cli/output/CliFailure.h"
 #include "cli/output/ResultWriting.h"
 #include "cli/pages/WorkbenchPage.h"
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 #include "engine/counting/NgramCounter.h"
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/words/GermanWords.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
-#include "engine/ciphers/AffineSolver.h"
+#include "engine/solvers/AffineSolver.h"
 #include "engine/ciphers/CipherKey.h"
-#include "engine/ciphers/SubstitutionSolver.h"
-#include "engine/ciphers/TranspositionSolver.h"
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
+#include "engine/solvers/TranspositionSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 #include "engine/solvers/AdfgxSolver.h"
 #include "engine/solvers/AutokeySolver.h"
 #include "engine/solvers/BeaufortSolver.h"

@@ -1,7 +1,7 @@
 #include "cli/solve/SolveSurvey.h"
 
 #include "engine/analysis/LetterFrequency.h"
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "cli/solve/Solvers.h"
 #include "engine/ciphers/CipherTable.h"
-#include "engine/ciphers/SubstitutionSolver.h"
-#include "engine/ciphers/TranspositionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
+#include "engine/solvers/TranspositionSolver.h"
 #include "engine/solvers/AdfgxSolver.h"
 #include "engine/solvers/PlayfairSolver.h"
 

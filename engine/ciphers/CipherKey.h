@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
-#include "engine/ciphers/AffineSolver.h"
+#include "engine/ciphers/AffineKey.h"
 #include "engine/ciphers/TranspositionKey.h"
 
 #include <array>

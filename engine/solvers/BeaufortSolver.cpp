@@ -1,6 +1,6 @@
 #include "engine/solvers/BeaufortSolver.h"
 
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 
 #include <utility>
 #include <vector>

@@ -514,20 +514,21 @@ Square Canonical(const Square& square) {
 }
 
 // A walk's top: its square and quadgram score.
-struct Top {
+struct PolishedSquare {
     Square Key;
     int Score;
 };
 
 // Keeps the room best tops of distinct scores, best first.
-void KeepTop(std::vector<Top>& tops, const Top& top, std::size_t room) {
-    for (const Top& kept : tops) {
+void KeepTop(std::vector<PolishedSquare>& tops, const PolishedSquare& top, std::size_t room) {
+    for (const PolishedSquare& kept : tops) {
         if (kept.Score == top.Score) {
             return;
         }
     }
-    const auto place = std::find_if(tops.begin(), tops.end(),
-                                    [&](const Top& kept) { return kept.Score < top.Score; });
+    const auto place = std::find_if(tops.begin(), tops.end(), [&](const PolishedSquare& kept) {
+        return kept.Score < top.Score;
+    });
     room = std::max<std::size_t>(room, 1);
     if (static_cast<std::size_t>(place - tops.begin()) < room) {
         tops.insert(place, top);
@@ -556,7 +557,7 @@ PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable&
     }
     SquareSearch search(std::move(cipher), table, settings);
     int bestScore = 0;
-    std::vector<Top> tops;
+    std::vector<PolishedSquare> tops;
     unsigned reached = 0; // runs that ended on the best score
     while (solution.Restarts < settings.MostRuns && reached < settings.ConfirmingRuns) {
         if (solution.Restarts > 0 && !search.TimeLeft()) {
@@ -582,7 +583,7 @@ PlayfairSolution SolvePlayfair(std::string_view ciphertext, const QuadgramTable&
     }
     // The tops polished on quadgrams and words while there is time, the rest only scored so.
     double bestCombined = -std::numeric_limits<double>::infinity();
-    for (Top& top : tops) {
+    for (PolishedSquare& top : tops) {
         double combined = 0;
         if (solution.OutOfTime) {
             combined = search.CombinedScore(top.Key, words);

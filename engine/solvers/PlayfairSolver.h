@@ -2,7 +2,7 @@
 
 #include "engine/analysis/AnalysisState.h"
 #include "engine/ciphers/CipherKey.h"
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 
 #include <cstdint>
 #include <string_view>

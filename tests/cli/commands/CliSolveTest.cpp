@@ -465,18 +465,18 @@ TEST(CliSolveTest, ListsItsCiphersForThePage) {
 
 // A ciphertext that Playfair or ADFGX cannot have made is refused before any search.
 TEST(CliSolveTest, RefusesCiphertextsThatThePairCiphersCannotHaveMade) {
-    struct Refusal {
+    struct ImpossibleCiphertext {
         std::string cipher;
         std::string text;
         std::string message;
     };
-    const std::vector<Refusal> cases = {
+    const std::vector<ImpossibleCiphertext> cases = {
         {"playfair", "ABC", "gerade Zahl von Buchstaben und kein J"},
         {"playfair", "JA", "gerade Zahl von Buchstaben und kein J"},
         {"adfgx", "ADFGXB", "nur aus den Buchstaben A, D, F, G und X"},
         {"adfgx", "ADF", "nur aus den Buchstaben A, D, F, G und X"},
     };
-    for (const Refusal& c : cases) {
+    for (const ImpossibleCiphertext& c : cases) {
         const auto result = RunCli({"solve", c.cipher, TemporaryFile("bad.txt", c.text)});
         EXPECT_EQ(result.exitCode, 1) << c.cipher << " " << c.text;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;

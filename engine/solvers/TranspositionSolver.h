@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/analysis/AnalysisState.h"
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 #include "engine/ciphers/TranspositionKey.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/DistinctQuadgrams.h"

@@ -7,8 +7,6 @@
 
 namespace letterstat {
 
-class QuadgramTable;
-
 // An affine key: the letter x (A = 0) is enciphered as (A * x + B) mod 26.
 struct AffineKey {
     int A = 1; // one of the twelve numbers prime to 26
@@ -27,16 +25,5 @@ Text EncipherAffine(AffineKey key, std::string_view text);
 
 // The text with each capital deciphered under the key; other bytes stay.
 Text DecipherAffine(AffineKey key, std::string_view text);
-
-// The best key and the quadgram score of its plaintext.
-struct AffineSolution {
-    AffineKey Key;
-    double Score = 0;
-};
-
-// Breaks an affine cipher of the capitals of the text (other bytes are skipped) by trying all 312
-// keys: the decryption with the highest quadgram score wins, on a tie the smallest A, then the
-// smallest B. Fewer than four letters give the key (1, 0).
-AffineSolution SolveAffine(std::string_view text, const QuadgramTable& table);
 
 } // namespace letterstat

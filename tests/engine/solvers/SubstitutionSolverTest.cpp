@@ -1,4 +1,4 @@
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"

@@ -1,4 +1,4 @@
-#include "engine/ciphers/AffineSolver.h"
+#include "engine/solvers/AffineSolver.h"
 
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"

@@ -1,4 +1,4 @@
-#include "engine/ciphers/TranspositionSolver.h"
+#include "engine/solvers/TranspositionSolver.h"
 
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"

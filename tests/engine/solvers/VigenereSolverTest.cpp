@@ -1,4 +1,4 @@
-#include "engine/ciphers/VigenereSolver.h"
+#include "engine/solvers/VigenereSolver.h"
 
 #include "engine/quadgrams/GermanQuadgrams.h"
 #include "engine/quadgrams/QuadgramTable.h"
