@@ -89,6 +89,28 @@ for (const args of [['solve', 'substitution', '--seed', '5', '--seconds', '1'], 
     ['workbench', '--seed', '7', '--seconds', '1'], ['workbench', '--seed', '7', '--seconds', '1', '-o', 'werkbank.html']]) {
     add(args, substitution, {}, true);
 }
+// The cipher commands: every cipher under a key of its own forms, the layouts, JSON, a drawn key
+// with its notice on standard error, a refused key, a worksheet, and the cipher table.
+const cipherKeys = { caesar: 'D', atbash: null, affine: '5,8', vigenere: 'Schlüssel', beaufort: 'FORTIFICATION',
+    autokey: 'QUEENLY', substitution: 'QWERTZUIOPASDFGHJKLYXCVBNM', transposition: 'ZEBRA', playfair: 'PLAYFAIREXAMPLE',
+    adfgx: 'GEHEIM,KRIEG' };
+for (const [cipher, key] of Object.entries(cipherKeys)) {
+    const keyArgs = key === null ? [] : ['--key', key];
+    add(['encrypt', cipher, ...keyArgs], texts.german);
+    add(['encrypt', cipher, ...keyArgs, '--json', '--keep-spaces'], texts.german);
+    add(['decrypt', cipher, ...keyArgs, '--no-blocks'], Buffer.from(spawnSync(cli, ['encrypt', cipher, ...keyArgs],
+        { input: texts.german, env: nativeEnvironment() }).stdout));
+}
+for (const args of [['encrypt', 'playfair', '--seed', '7'], ['encrypt', 'adfgx', '--seed', '7', '--json'],
+    ['encrypt', 'affine', '--key', '4,3'], ['decrypt', 'vigenere'], ['--ciphers'], ['--complete', 'kinds', 'encrypt'],
+    ['worksheet', 'vigenere', '--seed', '3', '--pupils', '3', '--letters', '60', '--hint', 'crib', '--title', 'Übung'],
+    ['worksheet', 'playfair', '--seed', '3', '--hint', 'frequencies', '-o', 'blatt.html'], ['identify', '--json']]) {
+    add(args, texts.prose);
+}
+for (const cipher of ['beaufort', 'autokey']) {
+    add(['solve', cipher, '--json'], Buffer.from(spawnSync(cli, ['encrypt', cipher, '--key', cipherKeys[cipher], '--no-blocks'],
+        { input: prose.subarray(0, 600), env: nativeEnvironment() }).stdout));
+}
 // ngrams -n 8 grows the memory past its first 32 MB, so that the runs after it take a grown one.
 for (const args of [['ngrams', '-n', '8', '--top', '3'], ['clean'], ['freq', '--json'], ['ngrams', '-n', '3'], ['stats', '--json'],
     ['bigrams'], ['blocks', '--json'], ['report']]) {
