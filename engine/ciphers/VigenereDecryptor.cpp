@@ -60,6 +60,9 @@ void VigenereDecryptor::Decrypt(char* letters, std::size_t n) {
 }
 
 void VigenereDecryptor::DecryptCapitals(unsigned char* bytes, std::size_t n) {
+    if (KeyLength == 0) {
+        return; // a block of no key letters would never move on
+    }
     const unsigned char* const shifts = Shifts.data() + Position;
     std::size_t done = 0;
     for (; done + Period <= n; done += Period) {

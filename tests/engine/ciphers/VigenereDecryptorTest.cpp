@@ -81,5 +81,16 @@ TEST(VigenereDecryptorTest, EachTextStartsWithTheFirstKeyLetter) {
     EXPECT_EQ(second, "ATTACKATDAWN");
 }
 
+// An empty key leaves the text as it is, capitals or not, and returns.
+TEST(VigenereDecryptorTest, AnEmptyKeyLeavesTheTextAsItIs) {
+    VigenereDecryptor decryptor("");
+    Text capitals = "ATTACKATDAWN";
+    Text mixed = "Attack at dawn";
+    decryptor.DecryptCapitals(capitals.data(), capitals.size());
+    decryptor.Decrypt(mixed.data(), mixed.size());
+    EXPECT_EQ(capitals, "ATTACKATDAWN");
+    EXPECT_EQ(mixed, "Attack at dawn");
+}
+
 } // namespace
 } // namespace letterstat
