@@ -16,25 +16,12 @@ constexpr int Places = Side * Side;
 using PairTable = std::array<std::array<char, 2>, Places * Places>;
 
 PairTable MakePairTable(const PolybiusSquare& square, CipherDirection direction) {
-    const int step = direction == CipherDirection::Encipher ? 1 : Side - 1;
     PairTable table{};
     for (int a = 0; a < Places; ++a) {
         for (int b = 0; b < Places; ++b) {
-            const int rowA = a / Side, columnA = a % Side;
-            const int rowB = b / Side, columnB = b % Side;
-            int first = 0, second = 0;
-            if (rowA == rowB) {
-                first = rowA * Side + (columnA + step) % Side;
-                second = rowB * Side + (columnB + step) % Side;
-            } else if (columnA == columnB) {
-                first = (rowA + step) % Side * Side + columnA;
-                second = (rowB + step) % Side * Side + columnB;
-            } else {
-                first = rowA * Side + columnB;
-                second = rowB * Side + columnA;
-            }
-            table[static_cast<std::size_t>(a * Places + b)] = {square.LetterAt(first),
-                                                               square.LetterAt(second)};
+            const SquarePlaces places = PlayfairPlaces(a, b, direction);
+            table[static_cast<std::size_t>(a * Places + b)] = {square.LetterAt(places.First),
+                                                               square.LetterAt(places.Second)};
         }
     }
     return table;

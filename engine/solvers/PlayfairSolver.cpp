@@ -1,5 +1,7 @@
 #include "engine/solvers/PlayfairSolver.h"
 
+#include "engine/ciphers/PlayfairCipher.h"
+
 #include "engine/ciphers/SplitMix64.h"
 #include "engine/quadgrams/QuadgramTable.h"
 #include "engine/words/WordTable.h"
@@ -56,21 +58,9 @@ constexpr std::array<PlacePair, Places * Places> MakeDecipherPlaces() {
     std::array<PlacePair, Places * Places> table{};
     for (int a = 0; a < Places; ++a) {
         for (int b = 0; b < Places; ++b) {
-            const int rowA = a / Side, columnA = a % Side;
-            const int rowB = b / Side, columnB = b % Side;
-            int first = 0, second = 0;
-            if (rowA == rowB) {
-                first = rowA * Side + (columnA + Side - 1) % Side;
-                second = rowB * Side + (columnB + Side - 1) % Side;
-            } else if (columnA == columnB) {
-                first = (rowA + Side - 1) % Side * Side + columnA;
-                second = (rowB + Side - 1) % Side * Side + columnB;
-            } else {
-                first = rowA * Side + columnB;
-                second = rowB * Side + columnA;
-            }
-            table[static_cast<std::size_t>(a * Places + b)] = {static_cast<std::uint8_t>(first),
-                                                               static_cast<std::uint8_t>(second)};
+            const SquarePlaces places = PlayfairPlaces(a, b, CipherDirection::Decipher);
+            table[static_cast<std::size_t>(a * Places + b)] = {
+                static_cast<std::uint8_t>(places.First), static_cast<std::uint8_t>(places.Second)};
         }
     }
     return table;
