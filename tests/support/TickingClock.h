@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ciphers/SubstitutionSolver.h"
+#include "engine/solvers/SubstitutionSolver.h"
 
 #include <chrono>
 
