@@ -30,8 +30,8 @@ std::string KindsOf(std::string_view name) {
 std::optional<std::string> CompletionWords(std::string_view what, std::string_view command) {
     if (what == "commands") {
         std::string lines;
-        for (const CommandSpec& spec : CommandTable()) {
-            lines += std::string(spec.name) + '\n';
+        for (const CommandSpec& command : CommandTable()) {
+            lines += std::string(command.name) + '\n';
         }
         return lines;
     }
